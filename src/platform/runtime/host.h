@@ -1,0 +1,122 @@
+// Everything that the program needs of the world outside, as the small interfaces that a host implements.
+//
+// An operation with a callback calls it once, on the main thread, at once or later. Wrap the callback in `reply`
+// (runtime.h) to have it run between frames, and only while its owner lives.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/bytes.h"
+#include "platform/runtime/geometry.h"
+
+namespace quillane::inline runtime {
+
+enum class Cursor { ARROW, HAND, TEXT };
+
+struct ScreenInfo {
+    Size inches;
+    double dotsPerInch = 96; // in window units
+    bool supportsTouch = false;
+    /// The width of the screen with the system's bars hidden, on a system that hides them.
+    std::optional<int> immersiveWidth;
+};
+
+/// A text field that has the keyboard focus, for a host with an on-screen keyboard or an input method.
+struct TextEntry {
+    Rect area; // in window units
+    std::string text;
+};
+
+class IWindowSystem {
+public:
+    virtual ~IWindowSystem() = default;
+    virtual ScreenInfo screen() const = 0;
+    /// The kind of full screen in which the keyboard stays usable. The host offers the way back.
+    virtual void enterFullScreen() = 0;
+    virtual void setCursor(Cursor cursor) = 0;
+    virtual void setTextEntry(const std::optional<TextEntry>& entry) = 0;
+    virtual std::string clipboardText() = 0;
+    virtual void setClipboardText(const std::string& text) = 0;
+};
+
+/// Named blocks of bytes that outlast the run.
+class IStorage {
+public:
+    virtual ~IStorage() = default;
+    /// Nothing if there is no such block; throws an IoError if there is one that cannot be read.
+    virtual std::optional<Bytes> read(std::string_view name) = 0;
+    /// Replaces the block whole or not at all. A host that learns of a failure only later returns true, and then
+    /// calls `onLateFailure`.
+    virtual bool write(std::string_view name, ByteView bytes, std::function<void()> onLateFailure) = 0;
+    /// Moves a block to a name that is not in use, and returns that name; nothing if it could not be moved.
+    virtual std::optional<std::string> setAside(std::string_view name) = 0;
+};
+
+enum class Outcome { DONE, CANCELLED, FAILED };
+
+struct FileFilter {
+    std::string description;
+    std::string pattern; // "*.txt"
+};
+
+struct OpenedFile {
+    Outcome outcome = Outcome::CANCELLED;
+    std::string name; // without its folder
+    Bytes contents;
+};
+
+class IFiles {
+public:
+    virtual ~IFiles() = default;
+    /// A file that lies beside the program. Throws an IoError that names the file and the reason.
+    virtual Bytes readApplicationFile(std::string_view name) = 0;
+    /// The user's documents folder; nothing on a host that has no folders to browse.
+    virtual std::optional<std::string> documentsFolder() const = 0;
+    virtual bool hasStoragePermission() const = 0;
+    virtual void requestStoragePermission(std::function<void(bool granted)> onAnswer) = 0;
+
+    /// The system's dialogs. Open them only while handling a click: a browser refuses them at any other time.
+    virtual void saveWithDialog(Bytes contents, const std::string& defaultName, std::function<void(Outcome)> onEnd) = 0;
+    /// A file of more than `maxSize` bytes fails without being read.
+    virtual void openWithDialog(const FileFilter& filter, std::size_t maxSize,
+                                std::function<void(OpenedFile)> onEnd) = 0;
+};
+
+struct Email {
+    std::vector<std::string> recipients;
+    std::string subject;
+    std::string body;
+    std::vector<std::string> attachments; // absolute paths
+};
+
+class IDevice {
+public:
+    virtual ~IDevice() = default;
+    virtual std::string operatingSystem() const = 0;
+    virtual bool canPlaceCalls() const = 0;
+    /// Opens a new message for the user to send.
+    virtual void composeEmail(const Email& email, std::function<void(bool handedOver)> onEnd) = 0;
+    virtual void openUrl(const std::string& url) = 0;
+    virtual bool canVibrate() const = 0;
+    virtual void vibrate(int milliseconds) = 0;
+    /// Milliseconds since 1970, for dates and diagnostics. Nothing that moves may depend on it.
+    virtual double wallClock() const = 0;
+    /// A line of diagnostics.
+    virtual void log(std::string_view line) = 0;
+};
+
+class IAudioOutput;
+
+struct Host {
+    IWindowSystem& windowSystem;
+    IStorage& storage;
+    IFiles& files;
+    IDevice& device;
+    IAudioOutput* audio = nullptr; // null where nothing can be played
+};
+
+} // namespace quillane::inline runtime
