@@ -1,13 +1,13 @@
 # Renders the SVG sources in assets/art and packs them into the two atlases, the splash picture and the icon.
 
-# Every picture that the program asks for. A number gives the pixels per unit of the names after it: enough for the
-# largest use on a stage shown at 2.4 pixels per unit, and a power of two where a picture is shown at its own size,
+# Every picture that the program asks for. A number gives the pixels per unit of the names after it: about enough for
+# the largest use on a stage shown at 2.4 pixels per unit, and a power of two where a picture is shown at its own size,
 # so that one of its mipmaps matches an unscaled stage pixel for pixel.
 set(app_pictures
     1 ArrowKeysToDrive CabRoof Empty
     2 StrokedRectangle2px StrokedRectangle4px TextInput60 TextInputFocused60 Trailer
-    2.5 FolderIcon GasPedalIcon OpenFolderIcon PauseButton PlayButton RewindButton RoundButton SliderNub SteeringIcon
-        StopButton TurningDiameter
+    2.25 PauseButton PlayButton RewindButton StopButton
+    2.5 FolderIcon GasPedalIcon OpenFolderIcon RoundButton SliderNub SteeringIcon TurningDiameter
     4 Arrow BackButton CaretDown CaretUp CheckDeselected CheckSelected CollisionDot DeleteIcon DropdownIcon EditIcon
       ExportIcon ForwardButton ImportIcon InfoIcon TextInput20 TextInputFocused20 UpButton)
 set(theme_pictures
@@ -28,7 +28,7 @@ set(theme_pictures
     4 background-skin background-disabled-skin background-popup-skin check-selected-disabled-icon
       horizontal-scroll-bar-thumb-skin vertical-scroll-bar-thumb-skin)
 set(splash_scale 1.2)
-set(splash_quality 85)
+set(splash_quality 80)
 
 set(art_sources ${PROJECT_SOURCE_DIR}/assets/art)
 set(art_dir ${CMAKE_BINARY_DIR}/art)
@@ -56,7 +56,7 @@ function(quillane_build_atlas_packer)
         list(APPEND objects ${object})
     endforeach()
     add_custom_command(OUTPUT ${atlas_packer}
-        COMMAND ${QUILLANE_HOST_CXX} ${objects} -o ${atlas_packer}
+        COMMAND ${QUILLANE_HOST_CXX} ${objects} -lz -o ${atlas_packer}
         DEPENDS ${objects}
         VERBATIM)
 endfunction()

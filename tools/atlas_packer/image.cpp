@@ -1,15 +1,31 @@
 #include "image.h"
 
+#include <zlib.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+
+// stb's own compressor leaves the atlases half as large again, and every browser page carries them.
+static unsigned char* compressWithZlib(const unsigned char* data, int size, int* compressedSize, int /*level*/) {
+    uLongf length = compressBound(size);
+    auto* compressed = static_cast<unsigned char*>(std::malloc(length)); // stb frees it
+    if (!compressed || compress2(compressed, &length, data, size, Z_BEST_COMPRESSION) != Z_OK) {
+        std::free(compressed);
+        return nullptr;
+    }
+    *compressedSize = static_cast<int>(length);
+    return compressed;
+}
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_NO_LINEAR
 #include <stb/stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBIW_ZLIB_COMPRESS compressWithZlib
 #include <stb/stb_image_write.h>
 
 namespace quillane::atlas_packer {
@@ -36,6 +52,7 @@ Image readPng(const std::string& path) {
 }
 
 void writePng(const Image& image, const std::string& path) {
+    stbi_write_force_png_filter = 0; // flat colours pack best unfiltered
     std::string bytes;
     if (!stbi_write_png_to_func(append, &bytes, image.width, image.height, CHANNELS, image.pixels.data(), 0)) {
         throw std::runtime_error("cannot encode " + path);
