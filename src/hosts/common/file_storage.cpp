@@ -1,0 +1,61 @@
+#include "hosts/common/file_storage.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "platform/runtime/errors.h"
+#include "platform/runtime/file_system.h"
+#include "platform/runtime/strings.h"
+
+namespace quillane::hosts {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t MAX_BLOCK_SIZE = std::size_t{1} << 30;
+
+/// A dangling link is there, and so is whatever cannot be looked at.
+bool isAbsent(const std::string& path) {
+    std::error_code ignored;
+    return fs::symlink_status(path, ignored).type() == fs::file_type::not_found;
+}
+
+} // namespace
+
+FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)) {
+    removeUnfinishedWrites(folder_);
+}
+
+std::optional<Bytes> FileStorage::read(std::string_view name) {
+    if (isAbsent(pathOf(name))) return std::nullopt;
+    return readFile(pathOf(name), MAX_BLOCK_SIZE);
+}
+
+bool FileStorage::write(std::string_view name, ByteView bytes, std::function<void()>) {
+    if (bytes.size() > MAX_BLOCK_SIZE) return false; // it could not be read back
+    std::error_code ignored;
+    fs::create_directories(folder_, ignored);
+    try {
+        writeFileAtomically(pathOf(name), bytes);
+        return true;
+    } catch (const IoError&) {
+        return false;
+    }
+}
+
+std::optional<std::string> FileStorage::setAside(std::string_view name) {
+    for (int number = 1;; ++number) {
+        const std::string newName = concat(name, ".unreadable-", number);
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(pathOf(newName), error))) continue;
+        fs::rename(pathOf(name), pathOf(newName), error);
+        return error ? std::nullopt : std::optional(newName);
+    }
+}
+
+std::string FileStorage::pathOf(std::string_view name) const {
+    return (fs::path(folder_) / name).string();
+}
+
+} // namespace quillane::hosts

@@ -1,0 +1,24 @@
+// Storage in a folder on disk, one file to a block. The folder is made when the first block is written.
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/host.h"
+
+namespace quillane::hosts {
+
+class FileStorage : public IStorage {
+public:
+    explicit FileStorage(std::string folder);
+
+    std::optional<Bytes> read(std::string_view name) override;
+    bool write(std::string_view name, ByteView bytes, std::function<void()> onLateFailure) override;
+    std::optional<std::string> setAside(std::string_view name) override;
+
+private:
+    std::string pathOf(std::string_view name) const;
+
+    std::string folder_;
+};
+
+} // namespace quillane::hosts

@@ -1,0 +1,56 @@
+// Files and folders on disk. A path or a name is whatever bytes the system holds, which need not be UTF-8.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/bytes.h"
+
+namespace quillane::inline runtime {
+
+/// A file or a folder as it was when the entry was made. Links are followed; a dangling one does not exist.
+class FileEntry {
+public:
+    FileEntry() = default;
+    explicit FileEntry(std::string_view path);
+
+    /// Absolute, with no "." or ".." in it and no slash at its end, unless it is the root.
+    const std::string& nativePath() const { return path_; }
+    /// With its extension; empty for the root.
+    std::string_view name() const;
+    /// What follows the last dot of the name; empty if there is none.
+    std::string_view extension() const;
+
+    bool exists() const { return exists_; }
+    bool isFolder() const { return isFolder_; }
+    /// Milliseconds since 1970.
+    double modificationTime() const { return modificationTime_; }
+
+    /// Nothing at the root.
+    std::optional<FileEntry> parent() const;
+    /// In no particular order, hidden entries included. Empty for anything but a folder that can be read.
+    std::vector<FileEntry> listing() const;
+
+private:
+    void readStatus();
+
+    std::string path_;
+    double modificationTime_ = 0;
+    bool exists_ = false;
+    bool isFolder_ = false;
+};
+
+/// The whole of a regular file of at most `maxSize` bytes; anything else, a pipe included, is refused at once.
+/// Throws an IoError that names the file and the reason.
+Bytes readFile(const std::string& path, std::size_t maxSize);
+
+/// Creates or replaces a file, and returns when it is on the disk. Whatever happens, the path holds either what it
+/// held before or all of the new contents. Throws an IoError that names the file and the reason.
+void writeFileAtomically(const std::string& path, ByteView contents);
+
+/// Removes the temporary files that writeFileAtomically leaves behind when its process is killed.
+void removeUnfinishedWrites(const std::string& folder);
+
+} // namespace quillane::inline runtime
