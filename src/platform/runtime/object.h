@@ -34,6 +34,12 @@ private:
     mutable std::shared_ptr<const void> presence_;
 };
 
+/// A share in an object that a shared_ptr already owns.
+template <class T>
+std::shared_ptr<T> share(T& object) {
+    return std::static_pointer_cast<T>(object.shared_from_this());
+}
+
 /// A pointer that does not own, and that turns null when its object dies or is disposed of.
 template <class T>
 class Watched {

@@ -1,0 +1,30 @@
+#include "hosts/headless/driver.h"
+
+namespace quillane::hosts {
+
+void Driver::startEngine(int windowWidth, int windowHeight) {
+    stopEngine();
+    engine_.emplace(Host{device, *storage, device, device}, windowWidth, windowHeight);
+}
+
+void Driver::stopEngine() {
+    pastFailures_ = failureCount();
+    engine_.reset();
+}
+
+void Driver::frames(int count) {
+    for (int i = 0; i < count; ++i) engine_->runFrame();
+}
+
+bool Driver::pressKey(int keyCode, KeyModifiers modifiers) {
+    const bool isPrevented = engine_->keyDown(keyCode, modifiers);
+    return engine_->keyUp(keyCode, modifiers) || isPrevented;
+}
+
+void Driver::click(Point at) {
+    hover(at);
+    pressPointer(MOUSE, at);
+    releasePointer(MOUSE, at);
+}
+
+} // namespace quillane::hosts

@@ -1,0 +1,71 @@
+#include "hosts/headless/headless_host.h"
+
+#include <utility>
+
+#include "hosts/common/system.h"
+#include "platform/runtime/file_system.h"
+#include "platform/runtime/strings.h"
+
+namespace quillane::hosts {
+
+std::optional<Bytes> MemoryStorage::read(std::string_view name) {
+    const auto block = blocks.find(std::string(name));
+    return block == blocks.end() ? std::nullopt : std::optional(block->second);
+}
+
+bool MemoryStorage::write(std::string_view name, ByteView bytes, std::function<void()> onLateFailure) {
+    ++writeCount;
+    if (writes == Writes::SUCCEED) blocks[std::string(name)].assign(bytes.begin(), bytes.end());
+    if (writes == Writes::FAIL_LATE && onLateFailure) onLateFailure();
+    return writes != Writes::FAIL;
+}
+
+std::optional<std::string> MemoryStorage::setAside(std::string_view name) {
+    auto block = blocks.extract(std::string(name));
+    if (!block) return std::nullopt;
+    do block.key() += ".unreadable";
+    while (blocks.contains(block.key()));
+    return blocks.insert(std::move(block)).position->first;
+}
+
+void HeadlessHost::setDiagonal(double inches) {
+    screenInfo.inches = {inches * 4 / 5, inches * 3 / 5};
+}
+
+Bytes HeadlessHost::readApplicationFile(std::string_view name) {
+    return readFile(concat(applicationFolder, "/", name));
+}
+
+void HeadlessHost::requestStoragePermission(std::function<void(bool)> onAnswer) {
+    hasPermission = grantsPermission;
+    onAnswer(hasPermission);
+}
+
+void HeadlessHost::saveWithDialog(Bytes contents, const std::string& defaultName, std::function<void(Outcome)> onEnd) {
+    dialogs.push_back(defaultName);
+    const std::optional<std::string> path = std::exchange(nextPick, std::nullopt);
+    onEnd(path ? saveChosenFile(*path, contents) : Outcome::CANCELLED);
+}
+
+void HeadlessHost::openWithDialog(const FileFilter& filter, std::size_t maxSize,
+                                  std::function<void(OpenedFile)> onEnd) {
+    dialogs.push_back(filter.pattern);
+    const std::optional<std::string> path = std::exchange(nextPick, std::nullopt);
+    onEnd(path ? openChosenFile(*path, maxSize) : OpenedFile{});
+}
+
+void HeadlessHost::composeEmail(const Email& email, std::function<void(bool)> onEnd) {
+    if (handsOverEmails) emails.push_back(email);
+    onEnd(handsOverEmails);
+}
+
+double HeadlessHost::wallClock() const {
+    return systemTime();
+}
+
+void HeadlessHost::log(std::string_view line) {
+    if (printsLog) return printLogLine(line);
+    logLines.emplace_back(line);
+}
+
+} // namespace quillane::hosts

@@ -1,0 +1,86 @@
+// A host with no window and no devices, for tests and the script tool. It is told what to answer through its public
+// fields, and notes in them what the program has asked of it.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/host.h"
+
+namespace quillane::hosts {
+
+/// Storage that lasts as long as the object, and fails when told to.
+class MemoryStorage final : public IStorage {
+public:
+    std::optional<Bytes> read(std::string_view name) override;
+    bool write(std::string_view name, ByteView bytes, std::function<void()> onLateFailure) override;
+    std::optional<std::string> setAside(std::string_view name) override;
+
+    enum class Writes { SUCCEED, FAIL, FAIL_LATE };
+
+    std::map<std::string, Bytes> blocks;
+    Writes writes = Writes::SUCCEED;
+    int writeCount = 0;
+};
+
+class HeadlessHost final : public IWindowSystem, public IFiles, public IDevice {
+public:
+    /// The data files are looked for in `folder`.
+    explicit HeadlessHost(std::string folder) : applicationFolder(std::move(folder)) { setDiagonal(5); }
+
+    /// Makes the screen one of that many inches.
+    void setDiagonal(double inches);
+
+    // The answers
+    std::string applicationFolder;
+    std::optional<std::string> documents;
+    ScreenInfo screenInfo{.dotsPerInch = 160};
+    std::string system = "Linux";
+    bool hasPermission = true;
+    bool grantsPermission = true; // when asked for it
+    bool placesCalls = true;
+    bool handsOverEmails = true;
+    bool vibrates = true;
+    /// The file chosen in the next dialog. With none, the dialog is cancelled.
+    std::optional<std::string> nextPick;
+    /// Whether the log goes to standard error rather than into `logLines`.
+    bool printsLog = false;
+
+    // What has been asked
+    bool isFullScreen = false;
+    Cursor cursor = Cursor::ARROW;
+    std::optional<TextEntry> textEntry;
+    std::string clipboard;
+    std::vector<std::string> dialogs; // the default name of each save dialog, the pattern of each open dialog
+    std::vector<Email> emails;
+    std::vector<std::string> openedUrls;
+    std::vector<int> vibrations;
+    std::vector<std::string> logLines;
+
+    ScreenInfo screen() const override { return screenInfo; }
+    void enterFullScreen() override { isFullScreen = true; }
+    void setCursor(Cursor shape) override { cursor = shape; }
+    void setTextEntry(const std::optional<TextEntry>& entry) override { textEntry = entry; }
+    std::string clipboardText() override { return clipboard; }
+    void setClipboardText(const std::string& text) override { clipboard = text; }
+
+    Bytes readApplicationFile(std::string_view name) override;
+    std::optional<std::string> documentsFolder() const override { return documents; }
+    bool hasStoragePermission() const override { return hasPermission; }
+    void requestStoragePermission(std::function<void(bool)> onAnswer) override;
+    void saveWithDialog(Bytes contents, const std::string& defaultName, std::function<void(Outcome)> onEnd) override;
+    void openWithDialog(const FileFilter& filter, std::size_t maxSize, std::function<void(OpenedFile)> onEnd) override;
+
+    std::string operatingSystem() const override { return system; }
+    bool canPlaceCalls() const override { return placesCalls; }
+    void composeEmail(const Email& email, std::function<void(bool)> onEnd) override;
+    void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+    bool canVibrate() const override { return vibrates; }
+    void vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
+    double wallClock() const override;
+    void log(std::string_view line) override;
+};
+
+} // namespace quillane::hosts

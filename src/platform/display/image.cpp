@@ -1,0 +1,31 @@
+#include "platform/display/image.h"
+
+#include "platform/runtime/errors.h"
+
+namespace quillane::inline display {
+
+namespace {
+
+const TexturePtr& required(const TexturePtr& texture) {
+    if (!texture) throw ArgumentError("Error: An image needs a texture");
+    return texture;
+}
+
+} // namespace
+
+Image::Image(TexturePtr texture)
+    : Quad(required(texture)->width(), required(texture)->height()), texture_(std::move(texture)) {}
+
+void Image::setTexture(TexturePtr texture) {
+    change(texture_, required(texture));
+}
+
+void Image::paint(const Painter& painter) const {
+    painter.paint({.box = box(),
+                   .color = color(),
+                   .texture = texture_,
+                   .source = {0, 0, texture_->width(), texture_->height()},
+                   .smoothing = smoothing_});
+}
+
+} // namespace quillane::inline display

@@ -1,0 +1,28 @@
+// A texture at its own size. The picture's colours are multiplied by the image's colour, so white leaves it as it is.
+#pragma once
+
+#include "platform/display/quad.h"
+
+namespace quillane::inline display {
+
+class Image : public Quad {
+public:
+    /// Throws an ArgumentError without a texture.
+    explicit Image(TexturePtr texture);
+
+    const TexturePtr& texture() const { return texture_; }
+    /// The new picture is stretched to the size of the first.
+    void setTexture(TexturePtr texture);
+
+    Smoothing smoothing() const { return smoothing_; }
+    void setSmoothing(Smoothing smoothing) { change(smoothing_, smoothing); }
+
+protected:
+    void paint(const Painter& painter) const override;
+
+private:
+    TexturePtr texture_;
+    Smoothing smoothing_ = Smoothing::BILINEAR;
+};
+
+} // namespace quillane::inline display
