@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "hosts/common/system.h"
-#include "platform/runtime/file_system.h"
 #include "platform/runtime/strings.h"
 
 namespace quillane::hosts {
@@ -33,7 +32,7 @@ void HeadlessHost::setDiagonal(double inches) {
 }
 
 Bytes HeadlessHost::readApplicationFile(std::string_view name) {
-    return readFile(concat(applicationFolder, "/", name));
+    return readDataFile(applicationFolder, name);
 }
 
 void HeadlessHost::requestStoragePermission(std::function<void(bool)> onAnswer) {
@@ -44,14 +43,14 @@ void HeadlessHost::requestStoragePermission(std::function<void(bool)> onAnswer) 
 void HeadlessHost::saveWithDialog(Bytes contents, const std::string& defaultName, std::function<void(Outcome)> onEnd) {
     dialogs.push_back(defaultName);
     const std::optional<std::string> path = std::exchange(nextPick, std::nullopt);
-    onEnd(path ? saveChosenFile(*path, contents) : Outcome::CANCELLED);
+    onEnd(path ? saveChosenFile(*path, contents, *this) : Outcome::CANCELLED);
 }
 
 void HeadlessHost::openWithDialog(const FileFilter& filter, std::size_t maxSize,
                                   std::function<void(OpenedFile)> onEnd) {
     dialogs.push_back(filter.pattern);
     const std::optional<std::string> path = std::exchange(nextPick, std::nullopt);
-    onEnd(path ? openChosenFile(*path, maxSize) : OpenedFile{});
+    onEnd(path ? openChosenFile(*path, maxSize, *this) : OpenedFile{});
 }
 
 void HeadlessHost::composeEmail(const Email& email, std::function<void(bool)> onEnd) {

@@ -20,7 +20,8 @@ void Animator::remove(const IAnimatable* object) {
 
 bool Animator::contains(const IAnimatable* object) const {
     const auto isIt = [object](const Member& member) { return member.animatable == object && member.object; };
-    return std::any_of(members_.begin(), members_.end(), isIt) || std::any_of(newcomers_.begin(), newcomers_.end(), isIt);
+    return std::any_of(members_.begin(), members_.end(), isIt) ||
+           std::any_of(newcomers_.begin(), newcomers_.end(), isIt);
 }
 
 void Animator::purge() {

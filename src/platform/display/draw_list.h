@@ -15,7 +15,7 @@ class TextLayout;
 
 /// A text if `text` is set, else a picture if `texture` is set, else a plain rectangle.
 struct DrawItem {
-    Rect box;           // in the object's own frame; a text's layout starts at its top left corner
+    Rect box;            // in the object's own frame; a text's layout starts at its top left corner
     Color color = WHITE; // of a rectangle, or a picture's tint
     TexturePtr texture;
     Rect source; // the part of the texture that fills the box, in the texture's units

@@ -1,0 +1,24 @@
+// What the desktop host and the headless one do alike with the operating system.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/host.h"
+
+namespace quillane::hosts {
+
+/// A data file of the program. Throws an IoError that names the file and the reason.
+Bytes readDataFile(const std::string& folder, std::string_view name);
+
+/// What follows the choice of a path in a file dialog. A failure is logged.
+Outcome saveChosenFile(const std::string& path, ByteView contents, IDevice& device);
+OpenedFile openChosenFile(const std::string& path, std::size_t maxSize, IDevice& device);
+
+/// Milliseconds since 1970.
+double systemTime();
+
+/// To standard error.
+void printLogLine(std::string_view line);
+
+} // namespace quillane::hosts
