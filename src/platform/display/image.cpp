@@ -1,17 +1,6 @@
 #include "platform/display/image.h"
 
-#include "platform/runtime/errors.h"
-
 namespace quillane::inline display {
-
-namespace {
-
-const TexturePtr& required(const TexturePtr& texture) {
-    if (!texture) throw ArgumentError("Error: An image needs a texture");
-    return texture;
-}
-
-} // namespace
 
 Image::Image(TexturePtr texture)
     : Quad(required(texture)->width(), required(texture)->height()), texture_(std::move(texture)) {}

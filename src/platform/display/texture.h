@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/runtime/bytes.h"
+#include "platform/runtime/errors.h"
 #include "platform/runtime/geometry.h"
 
 namespace quillane::inline display {
@@ -39,6 +40,12 @@ struct Texture {
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;
+
+/// The texture itself; throws an ArgumentError for null.
+inline const TexturePtr& required(const TexturePtr& texture) {
+    if (!texture) throw ArgumentError("Error: An image needs a texture");
+    return texture;
+}
 
 enum class Smoothing { NONE, BILINEAR, TRILINEAR };
 
