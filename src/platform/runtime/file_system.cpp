@@ -61,9 +61,9 @@ FileEntry::FileEntry(std::string_view path) {
 
 void FileEntry::readStatus() {
     struct stat status {};
-    if (path_.find('\0') != std::string::npos) return;
-    exists_ = ::stat(path_.c_str(), &status) == 0;
-    if (!exists_ && ::lstat(path_.c_str(), &status) != 0) return; // a dangling link still has a date
+    if (path_.find('\0') != std::string::npos || ::lstat(path_.c_str(), &status) != 0) return;
+    isLink_ = S_ISLNK(status.st_mode);
+    exists_ = !isLink_ || ::stat(path_.c_str(), &status) == 0; // a dangling link keeps its own date
     isFolder_ = S_ISDIR(status.st_mode);
     modificationTime_ = status.st_mtim.tv_sec * 1000.0 + status.st_mtim.tv_nsec / 1'000'000;
 }

@@ -25,6 +25,7 @@ public:
 
     bool exists() const { return exists_; }
     bool isFolder() const { return isFolder_; }
+    bool isLink() const { return isLink_; }
     /// Milliseconds since 1970.
     double modificationTime() const { return modificationTime_; }
 
@@ -40,6 +41,7 @@ private:
     double modificationTime_ = 0;
     bool exists_ = false;
     bool isFolder_ = false;
+    bool isLink_ = false;
 };
 
 /// The whole of a regular file of at most `maxSize` bytes; anything else, a pipe included, is refused at once.

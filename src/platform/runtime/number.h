@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -25,6 +26,11 @@ constexpr int toInt(double value) {
 constexpr int roundToInt(double value) {
     const int whole = toInt(value + 0.5);
     return whole > value + 0.5 && whole > std::numeric_limits<int>::min() && value > -INFINITE ? whole - 1 : whole;
+}
+
+/// For colours: toward zero, NaN and infinity to 0, and then the low 32 bits.
+inline std::uint32_t toUnsigned(double value) {
+    return std::isfinite(value) ? static_cast<std::uint32_t>(static_cast<std::int64_t>(std::fmod(value, 0x1p32))) : 0;
 }
 
 /// The shortest decimal text that reads back as the same value: "26", "37.5", "NaN", "Infinity".
