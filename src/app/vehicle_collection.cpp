@@ -1,0 +1,98 @@
+#include "app/vehicle_collection.h"
+
+#include <algorithm>
+
+#include "app/save.h"
+#include "framework/edition.h"
+#include "platform/runtime/errors.h"
+
+namespace quillane::app {
+
+namespace {
+
+void checkIndex(int index, int count) {
+    if (index < 0 || index >= count) throw RangeError("Error: Invalid tractor index specified");
+}
+
+} // namespace
+
+void VehicleCollection::loadData() {
+    loader_.listen(Event::COMPLETE, this, &VehicleCollection::onPresetsLoaded);
+    loader_.load();
+}
+
+void VehicleCollection::onPresetsLoaded() {
+    loader_.unlisten(Event::COMPLETE, this, &VehicleCollection::onPresetsLoaded);
+    tractors_ = loader_.tractorPresets();
+    trailers_ = loader_.trailerPresets();
+    for (TractorProperties& preset : tractors_) {
+        preset.isFixedPreset = true;
+        preset.name = "*" + preset.toString();
+    }
+    numFixedPresets_ = size();
+    addStoredVehicles();
+    selectedIndex_ = std::min(Save::selectedTractorIndex(), size() - 1);
+    dispatch(Event::COMPLETE);
+}
+
+void VehicleCollection::addStoredVehicles() {
+    const auto tractors = Save::getTractors();
+    const auto trailers = Save::getTrailers();
+    storeIndexes_.clear();
+    for (std::size_t i = 0; i < std::min(tractors.size(), trailers.size()); ++i) {
+        if (tractors[i] && trailers[i]) addCustom(*tractors[i], *trailers[i], static_cast<int>(i));
+    }
+}
+
+void VehicleCollection::deleteIndex(int customPresetIndex) {
+    if (customPresetIndex < 0 || customPresetIndex >= numCustomVehicles()) return;
+    if (const std::optional<int> deleted = storeIndexes_[customPresetIndex]) {
+        Save::deleteVehicleByIndex(*deleted);
+        for (std::optional<int>& storeIndex : storeIndexes_) {
+            if (storeIndex > deleted) --*storeIndex;
+        }
+    }
+    storeIndexes_.erase(storeIndexes_.begin() + customPresetIndex);
+    tractors_.erase(tractors_.begin() + firstCustomIndex() + customPresetIndex);
+    trailers_.erase(trailers_.begin() + firstCustomIndex() + customPresetIndex);
+}
+
+void VehicleCollection::save(int selectedIndex, const TractorProperties& selectedTractor,
+                             const TrailerProperties& trailer) {
+    const int customIndex = selectedIndex - firstCustomIndex();
+    checkIndex(customIndex, numCustomVehicles());
+    std::optional<int>& storeIndex = storeIndexes_[customIndex];
+    if (!storeIndex) storeIndex = static_cast<int>(Save::getTractors().size());
+    tractors_[selectedIndex] = selectedTractor.clone();
+    Save::saveCustomVehicle(selectedTractor, trailer, *storeIndex);
+}
+
+TractorProperties& VehicleCollection::addNew() {
+    checkIndex(0, size());
+    TractorProperties& added = addCustom(tractors_.front(), trailers_.front(), std::nullopt);
+    added.name = "[Custom]";
+    return added;
+}
+
+void VehicleCollection::setSelectedIndex(int index) {
+    checkIndex(index, size());
+    selectedIndex_ = index;
+    Save::setSelectedTractorIndex(index);
+    dispatch(VehicleSelectedEvent(index));
+}
+
+TractorProperties& VehicleCollection::addCustom(const TractorProperties& tractor, const TrailerProperties& trailer,
+                                                std::optional<int> storeIndex) {
+    const int index = firstCustomIndex() + numCustomVehicles();
+    tractors_.insert(tractors_.begin() + index, tractor.clone());
+    trailers_.insert(trailers_.begin() + index, trailer.clone());
+    storeIndexes_.push_back(storeIndex);
+    tractors_[index].isFixedPreset = false;
+    return tractors_[index];
+}
+
+int VehicleCollection::firstCustomIndex() const {
+    return byEdition(numFixedPresets_, 0);
+}
+
+} // namespace quillane::app

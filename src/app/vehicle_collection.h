@@ -1,0 +1,60 @@
+// The list from which the learner chooses a rig: the factory presets and the custom vehicles of the store. The presets
+// come first in the web edition and last in the mobile one.
+//
+// It sends Event::COMPLETE when the list is ready, and VehicleSelectedEvent::VEHICLE_SELECTED.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "app/events/vehicle_selected_event.h"
+#include "app/vehicle/tractor_properties.h"
+#include "app/vehicle/trailer_properties.h"
+#include "app/vehicle_loader.h"
+#include "platform/runtime/event_dispatcher.h"
+
+namespace quillane::app {
+
+class VehicleCollection final : public EventDispatcher {
+public:
+    void loadData();
+
+    /// Takes an index among the custom vehicles, not into the whole list. The selection is left as it is.
+    void deleteIndex(int customPresetIndex);
+    /// Puts the tractor, in feet, at that index of the list and stores it with the trailer. Throws a RangeError unless
+    /// the index is that of a custom vehicle.
+    void save(int selectedIndex, const TractorProperties& selectedTractor, const TrailerProperties& trailer);
+    /// Adds a copy of the first entry as the last custom vehicle. It is not stored until it is saved.
+    TractorProperties& addNew();
+
+    /// Empty until loaded. The entries at one index belong together, and may be changed in place.
+    std::vector<TractorProperties>& allTractors() { return tractors_; }
+    std::vector<TrailerProperties>& allTrailers() { return trailers_; }
+    const std::vector<TractorProperties>& allTractors() const { return tractors_; }
+    const std::vector<TrailerProperties>& allTrailers() const { return trailers_; }
+
+    int numFixedPresets() const { return numFixedPresets_; }
+    int numCustomVehicles() const { return static_cast<int>(storeIndexes_.size()); }
+
+    int selectedIndex() const { return selectedIndex_; }
+    /// Stores and announces the index, even an unchanged one. Throws a RangeError for one outside the list.
+    void setSelectedIndex(int index);
+
+private:
+    void onPresetsLoaded();
+    void addStoredVehicles();
+    TractorProperties& addCustom(const TractorProperties& tractor, const TrailerProperties& trailer,
+                                 std::optional<int> storeIndex);
+    int firstCustomIndex() const;
+    int size() const { return static_cast<int>(tractors_.size()); }
+
+    VehicleLoader loader_;
+    std::vector<TractorProperties> tractors_;
+    std::vector<TrailerProperties> trailers_;
+    /// Where the store keeps each custom vehicle, if it does yet. It may also hold entries that are not listed.
+    std::vector<std::optional<int>> storeIndexes_;
+    int numFixedPresets_ = 0;
+    int selectedIndex_ = 0;
+};
+
+} // namespace quillane::app
