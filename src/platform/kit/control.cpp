@@ -39,6 +39,22 @@ std::optional<double> unscaled(double length, double scale) {
     return std::max(0.0, scale == 0 ? length : length / std::abs(scale));
 }
 
+double limited(double length, double min, double max) {
+    return std::min(std::max(length, min), max);
+}
+
+void validateWithin(const Sprite& container) {
+    // By index, because whoever hears a child resize may add or remove others.
+    for (int i = 0; i < container.numChildren(); ++i) {
+        DisplayObject* child = container.children()[static_cast<std::size_t>(i)].get();
+        if (auto* control = dynamic_cast<Control*>(child)) {
+            control->validate();
+        } else if (const auto* sprite = dynamic_cast<Sprite*>(child)) {
+            validateWithin(*sprite);
+        }
+    }
+}
+
 } // namespace
 
 Control::Control() {
@@ -68,10 +84,14 @@ void Control::enqueue() {
 
 void Control::validate() {
     if (step_ != Step::IDLE) return;
-    initializeOnce();
-    if (!std::exchange(isInvalid_, false)) return;
-
     const Turn turn;
+    initializeOnce();
+    if (!isInvalid_) validateWithin(*this); // a part that comes out at another size invalidates this control
+    if (std::exchange(isInvalid_, false)) runSteps();
+}
+
+void Control::runSteps() {
+    markChanged(); // a control may paint straight from its properties
     try {
         step_ = Step::COMMITTING;
         commit();
@@ -92,10 +112,13 @@ void Control::validate() {
 }
 
 void Control::resolveSize() {
-    const auto limited = [](double length, double min, double max) { return std::max(min, std::min(length, max)); };
     preferredSize_ = {explicitWidth_.value_or(limited(naturalSize_.width, minSize_.width, maxSize_.width)),
                       explicitHeight_.value_or(limited(naturalSize_.height, minSize_.height, maxSize_.height))};
     size_ = {imposedWidth_.value_or(preferredSize_.width), imposedHeight_.value_or(preferredSize_.height)};
+}
+
+double Control::widthFor(double naturalWidth) const {
+    return fixedWidth().value_or(limited(naturalWidth, minSize_.width, maxSize_.width));
 }
 
 void Control::invalidateHolder() {
@@ -119,6 +142,16 @@ void Control::imposeSize(std::optional<double> width, std::optional<double> heig
     update(imposedWidth_, width ? unscaled(*width, 1) : width);
     update(imposedHeight_, height ? unscaled(*height, 1) : height);
     resolveSize();
+}
+
+void Control::imposeLength(Direction direction, std::optional<double> length) {
+    direction == Direction::HORIZONTAL ? imposeSize(length, imposedHeight_) : imposeSize(imposedWidth_, length);
+}
+
+void Control::setVisible(bool visible) {
+    if (visible == this->visible()) return;
+    Sprite::setVisible(visible);
+    invalidateHolder();
 }
 
 void Control::setLayoutData(LayoutData data) {
@@ -153,15 +186,15 @@ void Control::setFocused(bool focused) {
 }
 
 void Control::extendBounds(Extent& extent, const Matrix& transform) const {
-    extent.include({0, 0, size_.width, size_.height}, transform);
+    extent.include(box(), transform);
 }
 
 DisplayObject* Control::hitTestContent(Point point) {
     DisplayObject* child = hitArea_ == HitArea::BOX ? nullptr : Sprite::hitTestContent(point);
     if (child || hitArea_ == HitArea::CHILDREN) return child;
     const Size area{std::max(size_.width, minTouchSize_.width), std::max(size_.height, minTouchSize_.height)};
-    const Rect box{(size_.width - area.width) / 2, (size_.height - area.height) / 2, area.width, area.height};
-    return box.contains(point) ? this : nullptr;
+    const Rect touchBox{(size_.width - area.width) / 2, (size_.height - area.height) / 2, area.width, area.height};
+    return touchBox.contains(point) ? this : nullptr;
 }
 
 } // namespace quillane::kit

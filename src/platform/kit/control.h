@@ -3,7 +3,8 @@
 //
 // Validation is three steps, each a hook: `commit` hands the properties on to the parts, `measure` gives the natural
 // size, and `layOut` places the parts in the size that came of it. A control whose size has changed then sends
-// Event::RESIZE and invalidates the control that holds it.
+// Event::RESIZE and invalidates the control that holds it. The natural height may depend on the width that a control
+// is given, but the natural width depends on no size that is imposed, so a layout settles the widths first.
 //
 // A kind keeps what a theme sets (skins, formats, paddings) in one plain struct, `Look`, and offers `look()` and
 // `editLook()`; the second invalidates.
@@ -17,6 +18,16 @@
 #include "platform/display/sprite.h"
 
 namespace quillane::kit {
+
+enum class Direction { HORIZONTAL, VERTICAL };
+
+constexpr double lengthAlong(Direction direction, Size size) {
+    return direction == Direction::HORIZONTAL ? size.width : size.height;
+}
+
+constexpr double lengthAcross(Direction direction, Size size) {
+    return direction == Direction::HORIZONTAL ? size.height : size.width;
+}
 
 struct Insets {
     double top = 0, right = 0, bottom = 0, left = 0;
@@ -48,7 +59,7 @@ public:
     Control();
 
     virtual void invalidate();
-    /// Initialises the control if it has not been, and brings it up to date. It need not be on a stage.
+    /// Initialises the control if it has not been, and brings it and all in it up to date. It need not be on a stage.
     void validate();
 
     /// The size as displayed, scale included; up to date after `validate`. Setting it resizes the control, leaves its
@@ -58,7 +69,9 @@ public:
     void setWidth(double width) override;
     void setHeight(double height) override;
 
-    /// Limits of the natural size.
+    void setVisible(bool visible) override;
+
+    /// Limits of the natural size. Where they clash, the maximum holds.
     Size minSize() const { return minSize_; }
     Size maxSize() const { return maxSize_; }
     void setMinWidth(double width) { update(minSize_.width, width); }
@@ -74,6 +87,7 @@ public:
     Size preferredSize() const { return preferredSize_; }
     /// For layouts: a size that holds against any other, without making the control forget the one that it prefers.
     void imposeSize(std::optional<double> width, std::optional<double> height);
+    void imposeLength(Direction direction, std::optional<double> length);
 
     const LayoutData& layoutData() const { return layoutData_; }
     void setLayoutData(LayoutData data);
@@ -105,11 +119,17 @@ protected:
     virtual void commit() {}
     virtual Size measure() { return {}; }
     virtual void layOut() {}
+    /// The space bar or Enter, after Tab has given the control the focus. Tells whether the control acts on them.
+    virtual bool activate() { return false; }
 
     bool isInitialized() const { return isInitialized_; }
     /// The size that has been imposed or set, if any: what `measure` has to fit into, as by wrapping a text.
     std::optional<double> fixedWidth() const { return imposedWidth_ ? imposedWidth_ : explicitWidth_; }
     std::optional<double> fixedHeight() const { return imposedHeight_ ? imposedHeight_ : explicitHeight_; }
+    /// For `measure`: the width that will come of that natural width.
+    double widthFor(double naturalWidth) const;
+    /// The control's own rectangle.
+    Rect box() const { return {0, 0, size_.width, size_.height}; }
     void setHitArea(HitArea area) { hitArea_ = area; }
 
     /// Sets a property, invalidates if that changed it, and tells whether it did.
@@ -119,6 +139,13 @@ protected:
         field = std::move(value);
         invalidate();
         return true;
+    }
+
+    /// Hands out a property to be changed in place.
+    template <class T>
+    T& edit(T& field) {
+        invalidate();
+        return field;
     }
 
     /// The bounds are the box, whatever sticks out of it.
@@ -135,6 +162,7 @@ private:
     void initializeOnce();
     void restyle();
     void enqueue();
+    void runSteps();
     void resolveSize();
     void invalidateHolder();
     /// For the focus manager: sends FOCUS_IN or FOCUS_OUT.
