@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "framework/interfaces/i_destroyable.h"
 #include "framework/interfaces/i_event_toggle.h"
@@ -13,7 +14,9 @@ namespace quillane::framework {
 class EventSprite : public Sprite, public IEventToggle, public IDestroyable {
 public:
     /// Each of these adds an image as the last child, with its pivot at its centre if `center`. An earlier one stays.
+    Image& loadEmbeddedImage(ByteView file, bool center = true, Smoothing smoothing = Smoothing::BILINEAR);
     Image& loadImageFromTexture(TexturePtr texture, bool center = true, Smoothing smoothing = Smoothing::BILINEAR);
+    Image& loadTexture(std::string_view name, bool center = true);
     void setImage(std::shared_ptr<Image> image) { loadImage(std::move(image), false); }
 
     void enableEvents() override {}
