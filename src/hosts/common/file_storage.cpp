@@ -1,5 +1,6 @@
 #include "hosts/common/file_storage.h"
 
+#include <csignal>
 #include <filesystem>
 #include <utility>
 
@@ -24,6 +25,7 @@ bool isAbsent(const std::string& path) {
 } // namespace
 
 FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)) {
+    std::signal(SIGXFSZ, SIG_IGN); // a limit on file size then fails the write, like a full disk, and kills nothing
     removeUnfinishedWrites(folder_);
 }
 

@@ -1,0 +1,117 @@
+#include "app/save.h"
+
+#include "platform/runtime/errors.h"
+#include "platform/runtime/store.h"
+#include "support/engine_test.h"
+
+namespace quillane::app {
+namespace {
+
+using Writes = hosts::MemoryStorage::Writes;
+
+class SaveTest : public EngineTest {
+protected:
+    SaveTest() { Save::initSave(); }
+
+    void restart() {
+        startEngine();
+        Save::initSave();
+    }
+
+    static bool save(const std::string& name, int slot, std::function<void()> onLateFailure = {}) {
+        const SaveData data(name, SaveData::USER_SAVE, std::make_shared<SerializableRecording>(), slot);
+        return Save::saveRecording(data, std::move(onLateFailure));
+    }
+
+    /// The name of each slot's recording, and a dash for an empty slot.
+    static std::string slots() {
+        std::string names;
+        for (const SaveData& slot : Save::getSavedRecordings()) {
+            names += slot.type == SaveData::EMPTY_SAVE ? "-" : slot.recording()->name.value();
+        }
+        return names;
+    }
+
+    static std::string settings() {
+        return concat(Save::numLaunches(), ' ', Save::topSpeed(), ' ', Save::kcra(), ' ', Save::selectedTractorIndex(),
+                      ' ', Save::getFarWallDistance("Lot"), ' ', Save::getSpaceBetweenTrucks("Lot"), ' ',
+                      Save::scenarioName(), ' ', Save::lastFileBrowseDirectory().value_or("none"));
+    }
+};
+
+TEST_F(SaveTest, SettingsHaveDefaultsAndOutlastTheRun) {
+    EXPECT_EQ(settings(), "1 5 40 0 -1 -1 Alley Dock none");
+    Save::setNumLaunches(2);
+    Save::setFarWallDistance("Lot", 90);
+    Save::setFarWallDistance("Other", 50);
+    Save::setScenarioName("Lot");
+    Save::setLastFileBrowseDirectory("/a\xFF");
+    Save::setTopSpeed(9); // no flush follows these
+    Save::setKcra(37.5);
+    Save::setSelectedTractorIndex(3);
+    Save::setSpaceBetweenTrucks("Lot", 10.5);
+    restart();
+    EXPECT_EQ(settings(), "2 9 37.5 3 90 10.5 Lot /a\xFF");
+
+    Save::setTopSpeed(0);
+    Save::setKcra(NOT_A_NUMBER);
+    Save::setScenarioName("");
+    EXPECT_EQ(settings(), "2 5 40 3 90 10.5 Alley Dock /a\xFF");
+}
+
+TEST_F(SaveTest, SlotsKeepTheirPlaces) {
+    EXPECT_FALSE(Save::hasSavedRecordings());
+    EXPECT_TRUE(save("a", 3) && save("b", 1));
+    EXPECT_EQ(slots(), "-b-a");
+    const auto shared = Save::getSavedRecording(1);
+    EXPECT_EQ(Save::getSavedRecordings()[1].recording(), shared);
+
+    Save::saveRecording(SaveData("c", SaveData::USER_SAVE, shared, 1));
+    EXPECT_EQ(shared->name, "b");
+    memory.writeCount = 0;
+    Save::deleteRecording(3);
+    Save::deleteRecording(4);
+    EXPECT_EQ(memory.writeCount, byEdition(0, 1));
+    EXPECT_EQ(slots(), "-c--");
+    restart();
+    EXPECT_EQ(slots(), "-c--");
+    EXPECT_FALSE(Save::getSavedRecording(4));
+    EXPECT_THROW(SaveData("a", "usersave", nullptr, 0), ArgumentError);
+}
+
+TEST_F(SaveTest, AReplayThatIsNotWrittenLeavesItsSlotAsItWas) {
+    save("a", 0);
+    memory.writes = Writes::FAIL;
+    EXPECT_FALSE(save("b", 0));
+    EXPECT_FALSE(save("c", 2));
+    EXPECT_EQ(slots(), "a");
+
+    memory.writes = Writes::FAIL_LATE;
+    std::string slotsAtFailure;
+    EXPECT_TRUE(save("d", 0, [&] { slotsAtFailure = slots(); }));
+    frames();
+    EXPECT_EQ(slotsAtFailure, "a");
+
+    save("e", 1); // its late failure must not take away the replay that follows it
+    memory.writes = Writes::SUCCEED;
+    save("f", 1);
+    frames();
+    restart();
+    EXPECT_EQ(slots(), "af");
+}
+
+TEST_F(SaveTest, EntriesOfTheWrongTypeCountAsUnset) {
+    startEngine();
+    Store store{std::string(Save::SAVE_NAME)};
+    store.set("recordings", amf::Array{1.0, std::make_shared<const Bytes>(3)});
+    for (const char* key : {"topSpeed", "scenarioName", "lastBrowsePath", "tractors"}) store.set(key, true);
+    store.set("selectedTractorIndex", -4.0);
+    restart();
+    EXPECT_EQ(settings(), "1 5 40 0 -1 -1 Alley Dock none");
+    EXPECT_TRUE(Save::getTractors().empty());
+    save("a", 2);
+    EXPECT_EQ(slots(), "--a");
+}
+
+} // namespace
+} // namespace quillane::app

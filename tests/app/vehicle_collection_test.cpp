@@ -1,0 +1,109 @@
+#include "app/vehicle_collection.h"
+
+#include "app/recording/stored_form.h"
+#include "app/save.h"
+#include "framework/edition.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/store.h"
+#include "support/engine_test.h"
+
+namespace quillane::app {
+namespace {
+
+constexpr int FIRST_CUSTOM = byEdition(5, 0);
+
+class VehicleCollectionTest : public EngineTest {
+protected:
+    void restart() {
+        startEngine();
+        Save::initSave();
+        vehicles.emplace();
+        vehicles->loadData();
+        frames();
+    }
+
+    /// The trailer is told from others by its colour, which is the first letter of the name.
+    void save(int customIndex, const std::string& name) {
+        TrailerProperties trailer;
+        trailer.setColor(name[0]);
+        vehicles->save(FIRST_CUSTOM + customIndex, TractorProperties(name), trailer);
+    }
+
+    /// Each custom vehicle as its name and its trailer's letter.
+    std::string customs() {
+        std::string text;
+        for (int i = FIRST_CUSTOM; i < FIRST_CUSTOM + vehicles->numCustomVehicles(); ++i) {
+            text += concat(*vehicles->allTractors()[i].name, static_cast<char>(vehicles->allTrailers()[i].color()));
+        }
+        return text;
+    }
+
+    std::optional<VehicleCollection> vehicles;
+};
+
+TEST_F(VehicleCollectionTest, ListsTheFactoryPresets) {
+    restart();
+    ASSERT_EQ(vehicles->numFixedPresets(), 5);
+    TractorProperties second("*Kenworth T680 76\"", 0x800000, 8.5, 17.8 - 4 - 20 + 4.5 + 19, 4.5, 3.3, 19, 11.1, 2.8,
+                             4.4, 2, 42);
+    second.isFixedPreset = true;
+    EXPECT_EQ(vehicles->allTractors()[1], second);
+    EXPECT_EQ(vehicles->allTrailers()[1], TrailerProperties(8.5, 53, 4.1, 3, 37.5, 46.5));
+    EXPECT_THROW(vehicles->save(1, second, {}), RangeError);
+}
+
+TEST_F(VehicleCollectionTest, CustomVehiclesAreStoredOnlyWhenSavedAndInFeet) {
+    restart();
+    TractorProperties edited = vehicles->addNew();
+    EXPECT_EQ(edited.name, "[Custom]");
+    EXPECT_FALSE(edited.isFixedPreset);
+    EXPECT_EQ(vehicles->allTractors()[FIRST_CUSTOM], edited);
+    vehicles->addNew();
+
+    edited.unitScale = 12;
+    edited.setWheelBase(15);
+    vehicles->save(FIRST_CUSTOM + 1, edited, vehicles->allTrailers()[FIRST_CUSTOM + 1]);
+    vehicles->deleteIndex(0); // never saved, so the store must lose nothing
+    vehicles->addNew();
+    restart();
+    ASSERT_EQ(vehicles->numCustomVehicles(), 1);
+    EXPECT_EQ(vehicles->allTractors()[FIRST_CUSTOM], edited.clone());
+    EXPECT_EQ(vehicles->allTrailers()[FIRST_CUSTOM].currentKCRA(), 42);
+}
+
+TEST_F(VehicleCollectionTest, PassesOverStoredEntriesOfTheWrongType) {
+    const auto tractor = [](const char* name) { return amf::decode(encodeRecord(TractorProperties(name))); };
+    const auto trailer = [](char letter) {
+        return amf::decode(encodeRecord(TrailerProperties(0, 0, 0, 0, 0, 0, letter)));
+    };
+    Store store{std::string(Save::SAVE_NAME)};
+    store.set("tractors", amf::Array{7.0, tractor("A"), tractor("X"), tractor("B"), tractor("C"), tractor("Y")});
+    store.set("trailers", amf::Array{trailer('w'), trailer('a'), tractor("x"), trailer('b'), trailer('c')});
+    restart();
+    EXPECT_EQ(customs(), "AaBbCc");
+
+    vehicles->deleteIndex(0);
+    save(1, "D");
+    vehicles->addNew();
+    save(2, "E");
+    restart();
+    EXPECT_EQ(customs(), "BbDDEE");
+}
+
+TEST_F(VehicleCollectionTest, TheSelectionIsClampedAtFirstAndThenCheckedStoredAndAnnounced) {
+    Save::setSelectedTractorIndex(9);
+    restart();
+    EXPECT_EQ(vehicles->selectedIndex(), 4);
+    EXPECT_EQ(Save::selectedTractorIndex(), 9);
+
+    std::vector<int> heard;
+    vehicles->listen(VehicleSelectedEvent::VEHICLE_SELECTED, &*vehicles,
+                     [&](const VehicleSelectedEvent& event) { heard.push_back(event.selectedIndex); });
+    vehicles->setSelectedIndex(4);
+    for (const int outside : {-1, 5}) EXPECT_THROW(vehicles->setSelectedIndex(outside), RangeError);
+    EXPECT_EQ(heard, std::vector{4});
+    EXPECT_EQ(Save::selectedTractorIndex(), 4);
+}
+
+} // namespace
+} // namespace quillane::app

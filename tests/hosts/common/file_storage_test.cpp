@@ -1,0 +1,50 @@
+#include "hosts/common/file_storage.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "platform/runtime/file_system.h"
+#include "support/engine_test.h"
+
+namespace quillane::hosts {
+namespace {
+
+TEST(FileStorage, SetsBlocksAsideWithoutLosingAny) {
+    const TemporaryFolder home;
+    FileStorage storage(home / "not/made/yet");
+    std::vector<std::string> names;
+    for (const char* text : {"first", "second"}) {
+        EXPECT_FALSE(storage.read("block"));
+        ASSERT_TRUE(storage.write("block", asBytes(text), {}));
+        names.push_back(storage.setAside("block").value());
+    }
+    EXPECT_EQ(asText(storage.read(names[0]).value()), "first");
+    EXPECT_EQ(asText(storage.read(names[1]).value()), "second");
+    EXPECT_FALSE(storage.setAside("block"));
+}
+
+TEST(FileStorageDeathTest, AWriteThatFailsOrIsKilledHalfWayLeavesTheOldBlock) {
+    const TemporaryFolder home;
+    FileStorage storage(home.path());
+    storage.write("block", asBytes("old"), {});
+    const auto writeTooMuch = [&] {
+        const rlimit limit{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::_Exit(storage.write("block", Bytes(5000), {}) ? 1 : 0);
+    };
+    const auto fileCount = [&] { return FileEntry(home.path()).listing().size(); };
+
+    EXPECT_EXIT(writeTooMuch(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(fileCount(), 1u);
+
+    const auto die = [](int) { std::raise(SIGKILL); };
+    EXPECT_EXIT((std::signal(SIGXFSZ, die), writeTooMuch()), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(fileCount(), 2u);
+    EXPECT_EQ(asText(FileStorage(home.path()).read("block").value()), "old");
+    EXPECT_EQ(fileCount(), 1u);
+}
+
+} // namespace
+} // namespace quillane::hosts

@@ -1,0 +1,56 @@
+#include "platform/runtime/file_system.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "platform/runtime/errors.h"
+#include "support/engine_test.h"
+
+namespace quillane {
+namespace {
+
+TEST(FileSystem, AnEntryKnowsItsNameAndItsParent) {
+    const FileEntry entry("/no/such.d//x/../run.1.QLX/");
+    EXPECT_EQ(entry.nativePath(), "/no/such.d/run.1.QLX");
+    EXPECT_EQ(entry.name(), "run.1.QLX");
+    EXPECT_EQ(entry.extension(), "QLX");
+    EXPECT_FALSE(entry.exists());
+    EXPECT_TRUE(entry.listing().empty());
+    EXPECT_EQ(FileEntry("/no/such.d/README").extension(), "");
+
+    const FileEntry root = entry.parent()->parent()->parent().value();
+    EXPECT_EQ(root.nativePath(), "/");
+    EXPECT_TRUE(root.isFolder());
+    EXPECT_FALSE(root.parent());
+}
+
+TEST(FileSystem, ReadsOnlyRegularFilesWithinTheLimit) {
+    const TemporaryFolder folder;
+    writeFileAtomically(folder / "file", asBytes("12345"));
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    EXPECT_EQ(asText(readFile(folder / "file", 5)), "12345");
+    for (const std::string& path : {folder / "file", folder / "pipe", folder / "absent", folder.path()}) {
+        EXPECT_THAT([&] { readFile(path, 4); }, testing::ThrowsMessage<IoError>(testing::HasSubstr(path)));
+    }
+    EXPECT_THROW(readFile("/dev/zero", 4), IoError);
+}
+
+TEST(FileSystem, AWriteLeavesTheWholeFileOrNothing) {
+    const TemporaryFolder folder;
+    const std::string longest = folder / std::string(255, 'n');
+    writeFileAtomically(longest, asBytes("a longer text"));
+    writeFileAtomically(longest, asBytes("short"));
+    EXPECT_EQ(asText(readFile(longest, 100)), "short");
+
+    std::filesystem::create_directory(folder / "taken");
+    for (const std::string& path : {folder / "taken", folder / "absent/file", folder / std::string("a\0b", 3)}) {
+        EXPECT_THROW(writeFileAtomically(path, asBytes("x")), IoError) << path;
+    }
+    EXPECT_EQ(FileEntry(folder.path()).listing().size(), 2u);
+}
+
+} // namespace
+} // namespace quillane
