@@ -36,10 +36,11 @@ TEST_F(DataFilesTest, TheScenariosLoadInFileOrder) {
     ASSERT_EQ(load(scenarios), "complete");
     std::string lots;
     for (const auto& lot : Scenarios::getAllScenarios()) {
-        lots += concat(lot->name(), ' ', toString(lot->scenarioType()), lot->hasLeftWall() ? " walled " : " ",
-                       lot->defaultVerticalSpacing(), '/', lot->minVerticalSpacing(), '/', lot->maxVerticalSpacing(), ' ',
-                       lot->defaultHorizontalSpacing(), '/', lot->minHorizontalSpacing(), '/', lot->maxHorizontalSpacing(), ' ',
-                       lot->minLotWidth(), ' ', dynamic_cast<const ParkingScenario&>(*lot).defaultOpenSpace(), '\n');
+        lots +=
+            concat(lot->name(), ' ', toString(lot->scenarioType()), lot->hasLeftWall() ? " walled " : " ",
+                   lot->defaultVerticalSpacing(), '/', lot->minVerticalSpacing(), '/', lot->maxVerticalSpacing(), ' ',
+                   lot->defaultHorizontalSpacing(), '/', lot->minHorizontalSpacing(), '/', lot->maxHorizontalSpacing(),
+                   ' ', lot->minLotWidth(), ' ', dynamic_cast<const ParkingScenario&>(*lot).defaultOpenSpace(), '\n');
     }
     EXPECT_EQ(lots,
               "90° Back-In back-in walled 135/80/190 12/10/15 220 7\n"

@@ -1,5 +1,6 @@
 #include "app/save.h"
 
+#include "framework/edition.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/store.h"
 #include "support/engine_test.h"

@@ -42,9 +42,13 @@ struct Codec {
         const auto checkType = [](std::string_view type) {
             if (type != Form::TYPE_NAME) throw FormatError(concat("Expected a ", Form::TYPE_NAME));
         };
+        bool isRead[std::size(Form::MEMBERS)]{};
         in.readObject(checkType, [&](std::string_view name) {
             for (const auto& member : Form::MEMBERS) {
-                if (member.name == name) return member.read(in, record);
+                if (member.name != name) continue;
+                // Or a few references could have the longest list read over and over.
+                if (std::exchange(isRead[&member - Form::MEMBERS], true)) throw FormatError(concat("A second ", name));
+                return member.read(in, record);
             }
             in.skip();
         });

@@ -83,6 +83,7 @@ TEST(StoredForm, RefusesWhatIsNotAReplay) {
         amf::encode(Value()),
         encodeRecord(TractorProperties()),
         replayWith({{"name", 1.0}}),
+        replayWith({{"values", Array()}, {"values", Array()}}),
         replayWith({{"actions", Array{"Turn"s}}}),
         replayWith({{"values", Array{Value()}}}),
         replayWith({{"frameTimes", Array{NOT_A_NUMBER}}}),

@@ -6,7 +6,7 @@
 #include "platform/runtime/amf/reader.h"
 #include "platform/runtime/amf/value.h"
 #include "platform/runtime/errors.h"
-#include "platform/runtime/strings.h"
+#include "platform/runtime/number.h"
 
 namespace quillane {
 namespace {
