@@ -37,7 +37,9 @@ add_library(third_party INTERFACE)
 set(third_party_dir ${CMAKE_BINARY_DIR}/third_party)
 file(MAKE_DIRECTORY ${third_party_dir})
 foreach(library stb rapidxml fmt utf8cpp)
-    find_path(${library}_PARENT ${library} PATHS /usr/local/include /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+    # Not on the default paths, where "fmt" is also a program.
+    find_path(${library}_PARENT ${library} PATHS /usr/local/include /usr/include
+        NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
     file(CREATE_LINK ${${library}_PARENT}/${library} ${third_party_dir}/${library} SYMBOLIC)
 endforeach()
 target_include_directories(third_party SYSTEM INTERFACE ${third_party_dir})
