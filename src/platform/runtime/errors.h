@@ -24,6 +24,11 @@ struct IllegalOperationError : Error {
     using Error::Error;
 };
 
+/// A call of a method that a subclass should have replaced.
+struct AbstractMethodError : Error {
+    AbstractMethodError() : Error("Error: This method must be implemented by a subclass") {}
+};
+
 /// A file that cannot be read or written.
 struct IoError : Error {
     using Error::Error;
