@@ -8,6 +8,15 @@
 
 namespace quillane {
 
+namespace {
+
+bool anyHolds(const std::vector<std::string>& texts, std::string_view part) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [part](const std::string& text) { return text.find(part) != std::string::npos; });
+}
+
+} // namespace
+
 TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "quillane-test-XXXXXX") {
     if (!mkdtemp(path_.data())) throw IoError(concat("Cannot make ", path_));
 }
@@ -40,9 +49,52 @@ void EngineTest::drag(Point from, Point to) {
     releasePointer(MOUSE, to);
 }
 
+std::vector<std::string> EngineTest::shownTexts() {
+    std::vector<std::string> texts;
+    for (const hosts::ViewItem& item : view()) {
+        if (!item.text.empty()) texts.push_back(item.text);
+    }
+    return texts;
+}
+
+std::vector<Rect> EngineTest::findText(std::string_view text) {
+    return find(&hosts::ViewItem::text, text);
+}
+
+std::vector<Rect> EngineTest::findPicture(std::string_view name) {
+    return find(&hosts::ViewItem::texture, name);
+}
+
+bool EngineTest::showsTextWith(std::string_view part) {
+    return anyHolds(shownTexts(), part);
+}
+
+Rect EngineTest::textBox(std::string_view text, std::optional<int> index) {
+    return choose(findText(text), text, index);
+}
+
+Rect EngineTest::pictureBox(std::string_view name, std::optional<int> index) {
+    return choose(findPicture(name), name, index);
+}
+
 bool EngineTest::hasLogged(std::string_view text) const {
-    return std::any_of(device.logLines.begin(), device.logLines.end(),
-                       [text](const std::string& line) { return line.find(text) != std::string::npos; });
+    return anyHolds(device.logLines, text);
+}
+
+std::vector<Rect> EngineTest::find(std::string hosts::ViewItem::*field, std::string_view wanted) {
+    std::vector<Rect> boxes;
+    for (const hosts::ViewItem& item : view()) {
+        if (item.*field == wanted) boxes.push_back(item.box);
+    }
+    return boxes;
+}
+
+Rect EngineTest::choose(const std::vector<Rect>& matches, std::string_view wanted, std::optional<int> index) {
+    const int count = static_cast<int>(matches.size());
+    const int chosen = index.value_or(count - 1);
+    if (chosen >= 0 && chosen < count) return matches[chosen];
+    throw RangeError(
+        concat('"', wanted, "\" shows ", count, " times. The texts: ", testing::PrintToString(shownTexts())));
 }
 
 } // namespace quillane

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hosts/headless/headless_host.h"
+#include "hosts/headless/view.h"
 #include "platform/display/engine.h"
 
 namespace quillane::hosts {
@@ -34,6 +35,9 @@ public:
     void pressPointer(PointerId pointer, Point at) { engine_->pointerDown(pointer, inWindow(at)); }
     void movePointer(PointerId pointer, Point to) { engine_->pointerMove(pointer, inWindow(to)); }
     void releasePointer(PointerId pointer, Point at) { engine_->pointerUp(pointer, inWindow(at)); }
+
+    /// Every text and named picture that shows now, in drawing order.
+    std::vector<ViewItem> view() { return viewOf(engine_->drawList()); }
 
     HeadlessHost device;
     MemoryStorage memory;

@@ -39,6 +39,15 @@ private:
         std::optional<ByteView> builtIn;
     };
 
+    struct Index {
+        std::string name;
+        std::string xml;
+    };
+
+    /// Returns false for an index, which it puts by until every picture is there.
+    bool loadPicture(const Queued& asset, std::vector<Index>& indexes);
+    void addAtlas(std::string_view indexXml);
+
     TextureAtlas::Textures textures_;
     std::vector<Queued> queue_;
     bool usesMipmaps_ = true;

@@ -62,12 +62,14 @@ public:
     }
 
     /// The item's own transform, alpha and clip count too, so that one painted earlier can be painted again.
-    void paint(DrawItem item) const {
+    /// Returns false if it is clipped away whole.
+    bool paint(DrawItem item) const {
         item.clip = item.clip ? clippedTo(*item.clip).clip_ : clip_;
         item.transform = item.transform.then(transform_);
         item.alpha *= alpha_;
-        if (item.clip && !item.clip->intersects(item.transform.apply(item.box))) return;
+        if (item.clip && !item.clip->intersects(item.transform.apply(item.box))) return false;
         items_->push_back(std::move(item));
+        return true;
     }
 
 private:
