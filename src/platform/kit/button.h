@@ -74,11 +74,11 @@ protected:
 
 private:
     void onTouch(TouchEvent& event);
-    void forgetTouches();
     Size labelSize() const;
     double leastGap() const;
     Size contentSize(Size label) const;
-    void fitLabel(Insets& padding);
+    Size fitLabel(const Insets& padding);
+    void paintFocusRing(const Painter& painter) const;
 
     Look look_;
     std::string label_;

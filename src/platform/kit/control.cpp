@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/display/engine.h"
+#include "platform/kit/focus_manager.h"
 
 namespace quillane::kit {
 
@@ -17,6 +18,7 @@ public:
 
 private:
     void validateAll() {
+        FocusManager::review();
         // Controls that never settle between them carry on in the next frame instead of hanging this one.
         constexpr int MAX_VALIDATIONS = 10000;
         for (int i = 0; i < MAX_VALIDATIONS && !waiting_.empty(); ++i) {
@@ -174,10 +176,13 @@ void Control::removeStyleName(std::string_view name) {
 }
 
 void Control::setStyleName(std::string_view name) {
-    if (update(styleNames_, {std::string(name)})) restyle();
+    if (styleNames_.size() == 1 && styleNames_.front() == name) return;
+    styleNames_ = {std::string(name)};
+    restyle();
 }
 
 void Control::restyle() {
+    invalidate();
     if (isInitialized_) applyStyles();
 }
 

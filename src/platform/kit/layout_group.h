@@ -16,7 +16,7 @@ public:
 
     /// Stretched behind the children. A group with a background also takes the touches that fall between them.
     const Skin& background() const { return background_; }
-    void setBackground(const Skin& skin);
+    void setBackground(const Skin& skin) { change(background_, skin); }
 
 protected:
     void childrenChanged() override { invalidate(); }

@@ -86,8 +86,8 @@ private:
     double maximumPadding_ = 0;
     TrackInteraction trackInteraction_ = TrackInteraction::TO_VALUE;
     bool isLiveDragging_ = true;
-    std::shared_ptr<Button> minimumTrack_ = add<Button>();
-    std::shared_ptr<Button> maximumTrack_ = add<Button>();
+    std::shared_ptr<Button> minimumTrack_ = std::make_shared<Button>();
+    std::shared_ptr<Button> maximumTrack_ = std::make_shared<Button>();
     std::shared_ptr<Button> thumb_ = add<Button>();
     int touchId_ = Touch::NONE;
     bool isTouchOnThumb_ = false;

@@ -43,19 +43,21 @@ public:
     void setPadding(Insets padding) { update(padding_, padding); }
 
     /// What draws the text as it has been fitted in; up to date after `validate`.
-    const TextField& field() const { return *field_; }
+    const TextField& field() const;
 
 protected:
     void applyStyles() override;
     Size measure() override;
 
 private:
+    void fitInto(double room);
+
     Look look_;
     std::string text_;
     Insets padding_;
     bool wordWrap_ = false;
-    std::shared_ptr<TextField> field_;
-    std::shared_ptr<TextField> unfitted_; // never shown: the whole text on unbroken lines
+    std::shared_ptr<TextField> whole_;  // on unbroken lines
+    std::shared_ptr<TextField> fitted_; // wrapped or cut short; shown instead when the whole text is too wide
 };
 
 } // namespace quillane::kit
