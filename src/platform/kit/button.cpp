@@ -119,7 +119,9 @@ void Button::layOut() {
     const Insets padding = contentPadding();
     const Size label = fitLabel(padding), icon = currentIcon().naturalSize(), content = contentSize(label);
     const double room = size().width - padding.horizontal();
-    const auto leftOf = [&](double width) { return padding.left + (room - width) * shareBefore(look_.horizontalAlign); };
+    const auto leftOf = [&](double width) {
+        return padding.left + (room - width) * shareBefore(look_.horizontalAlign);
+    };
 
     Point labelAt, iconAt;
     if (look_.iconPosition == IconPosition::TOP) {

@@ -19,7 +19,9 @@ double onWholeUnit(double coordinate) {
 class Item {
 public:
     Item(DisplayObject& object, Direction direction)
-        : object_(object), control_(dynamic_cast<Control*>(&object)), isHorizontal_(direction == Direction::HORIZONTAL) {
+        : object_(object),
+          control_(dynamic_cast<Control*>(&object)),
+          isHorizontal_(direction == Direction::HORIZONTAL) {
         if (control_) control_->validate();
     }
 
