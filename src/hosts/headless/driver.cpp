@@ -27,4 +27,15 @@ void Driver::click(Point at) {
     releasePointer(MOUSE, at);
 }
 
+Bitmap Driver::render(double density) {
+    const DrawList& list = engine_->drawList();
+    return offscreen().render(list, roundToInt(list.windowSize.width * density),
+                              roundToInt(list.windowSize.height * density));
+}
+
+Offscreen& Driver::offscreen() {
+    if (!offscreen_ || offscreen_->isMultisampled() != isMultisampled) offscreen_.emplace(isMultisampled);
+    return *offscreen_;
+}
+
 } // namespace quillane::hosts

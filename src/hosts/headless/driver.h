@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hosts/headless/headless_host.h"
+#include "hosts/headless/offscreen.h"
 #include "hosts/headless/view.h"
 #include "platform/display/engine.h"
 
@@ -39,6 +40,15 @@ public:
     /// Every text and named picture that shows now, in drawing order.
     std::vector<ViewItem> view() { return viewOf(engine_->drawList()); }
 
+    /// The window through the real renderer, at that many pixels to a window unit. Nothing else touches GL.
+    Bitmap render(double density = 1);
+    /// The same as a PNG file. Throws an Error if it cannot be drawn or written.
+    void screenshot(const std::string& path, double density = 1) { writePng(render(density), path); }
+    /// Made at first use.
+    Offscreen& offscreen();
+
+    /// Whether the window is rendered with 4 samples to a pixel.
+    bool isMultisampled = false;
     HeadlessHost device;
     MemoryStorage memory;
     /// What the next run is given.
@@ -48,6 +58,7 @@ private:
     Point inWindow(Point onStage) const { return engine_->stageToWindow().apply(onStage); }
 
     std::optional<Engine> engine_;
+    std::optional<Offscreen> offscreen_;
     int pastFailures_ = 0;
 };
 

@@ -24,8 +24,8 @@ public:
 
     /// Of the last `draw`.
     int drawCallCount() const;
-    /// How many textures the renderer holds on the GPU.
-    int textureCount() const;
+    /// How many texture pages are on the GPU.
+    int pageCount() const;
 
 private:
     class Context;

@@ -1,0 +1,48 @@
+#include "platform/display/gl/page_cache.h"
+
+#include "platform/runtime/runtime.h"
+
+namespace quillane::inline display {
+
+namespace {
+
+bool isPowerOfTwo(int length) {
+    return (length & (length - 1)) == 0;
+}
+
+GlTexture upload(const TexturePage& page) try {
+    const Bitmap bitmap = page.loadPixels();
+    const GlTexture texture = GlTexture::create(bitmap.width, bitmap.height, GL_RGBA, bitmap.pixels.data());
+    // Other sizes cannot have mipmaps in OpenGL ES 2.
+    if (page.hasMipmaps && isPowerOfTwo(bitmap.width) && isPowerOfTwo(bitmap.height)) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    }
+    return texture;
+} catch (const Error& error) {
+    trace("Cannot draw a picture: ", error.what());
+    return {};
+}
+
+} // namespace
+
+GlTexture PageCache::textureOf(const std::shared_ptr<const TexturePage>& page) {
+    for (const Entry& entry : entries_) {
+        if (entry.page.lock() == page) return entry.texture;
+    }
+    entries_.push_back({page, upload(*page)});
+    return entries_.back().texture;
+}
+
+void PageCache::deleteGonePages() {
+    std::erase_if(entries_, [](const Entry& entry) {
+        if (entry.page.expired()) glDeleteTextures(1, &entry.texture.name);
+        return entry.page.expired();
+    });
+}
+
+void PageCache::deleteGlObjects() {
+    for (const Entry& entry : entries_) glDeleteTextures(1, &entry.texture.name);
+}
+
+} // namespace quillane::inline display

@@ -1,0 +1,30 @@
+// The GL textures of the pages that have been drawn, each for as long as its page lives.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/display/gl/patch_batch.h"
+#include "platform/display/texture.h"
+
+namespace quillane::inline display {
+
+class PageCache {
+public:
+    /// Uploads the page when first asked. One whose pixels cannot be had is logged once, and has the name 0.
+    GlTexture textureOf(const std::shared_ptr<const TexturePage>& page);
+
+    void deleteGonePages();
+    void deleteGlObjects();
+    int size() const { return static_cast<int>(entries_.size()); }
+
+private:
+    struct Entry {
+        std::weak_ptr<const TexturePage> page;
+        GlTexture texture;
+    };
+
+    std::vector<Entry> entries_;
+};
+
+} // namespace quillane::inline display
