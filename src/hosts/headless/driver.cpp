@@ -4,16 +4,20 @@ namespace quillane::hosts {
 
 void Driver::startEngine(int windowWidth, int windowHeight) {
     stopEngine();
-    engine_.emplace(Host{device, *storage, device, device}, windowWidth, windowHeight);
+    engine_.emplace(Host{device, *storage, device, device, &audio}, windowWidth, windowHeight);
 }
 
 void Driver::stopEngine() {
     pastFailures_ = failureCount();
     engine_.reset();
+    audio.reset();
 }
 
 void Driver::frames(int count) {
-    for (int i = 0; i < count; ++i) engine_->runFrame();
+    for (int i = 0; i < count; ++i) {
+        engine_->runFrame();
+        audio.advanceFrame();
+    }
 }
 
 bool Driver::pressKey(int keyCode, KeyModifiers modifiers) {

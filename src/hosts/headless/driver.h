@@ -7,6 +7,7 @@
 
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/offscreen.h"
+#include "hosts/headless/simulated_audio.h"
 #include "hosts/headless/view.h"
 #include "platform/display/engine.h"
 
@@ -50,6 +51,7 @@ public:
     /// Whether the window is rendered with 4 samples to a pixel.
     bool isMultisampled = false;
     HeadlessHost device;
+    SimulatedAudio audio;
     MemoryStorage memory;
     /// What the next run is given.
     IStorage* storage = &memory;

@@ -1,5 +1,6 @@
 #include "framework/ui/buttons/button.h"
 
+#include "framework/sound/sound_manager.h"
 #include "framework/util/asset_loader.h"
 #include "platform/display/image_file.h"
 #include "platform/display/stage.h"
@@ -87,6 +88,7 @@ void Button::setStateReleased() {
 
 void Button::trigger() {
     dispatch(Event::TRIGGERED, true);
+    if (!soundEffectName_.empty()) SoundManager::playEffect(soundEffectName_);
 }
 
 void Button::enableEvents() {
