@@ -13,7 +13,7 @@ namespace quillane::framework {
 
 namespace {
 
-constexpr double STREAM_BUFFER_LENGTH = 2000;   // milliseconds
+constexpr double STREAM_BUFFER_LENGTH = 2000;  // milliseconds
 constexpr double MAX_UNRESTARTED_LENGTH = 200; // milliseconds
 constexpr double MIN_FADE_SPEED = 0.0018;      // so that a full fade lasts under ten seconds
 

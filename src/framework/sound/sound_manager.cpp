@@ -34,7 +34,8 @@ Channel* chooseEffectsChannel(int index) {
     if (index >= std::ssize(channels)) throw ArgumentError("Error SM2: Invalid channel index");
     if (index >= 0) return channels[index].get();
     if (channels.empty()) return nullptr;
-    return std::find_if(channels.begin(), channels.end() - 1, [](const auto& each) { return !each->isPlaying(); })->get();
+    return std::find_if(channels.begin(), channels.end() - 1, [](const auto& each) { return !each->isPlaying(); })
+        ->get();
 }
 
 } // namespace

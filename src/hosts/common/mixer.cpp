@@ -114,7 +114,8 @@ void Mixer::render(std::span<float> output) {
 
 int Mixer::voiceCount() const {
     const std::lock_guard lock(*mutex_);
-    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const auto& each) { return each->isLive(); }));
+    return static_cast<int>(
+        std::count_if(voices_.begin(), voices_.end(), [](const auto& each) { return each->isLive(); }));
 }
 
 } // namespace quillane::hosts

@@ -47,7 +47,9 @@ ByteView findChunk(ByteView file, std::string_view name) {
 }
 
 Format readFormat(ByteView chunk) {
-    const auto field = [chunk](std::size_t offset, std::size_t size) { return littleEndian(slice(chunk, offset, size)); };
+    const auto field = [chunk](std::size_t offset, std::size_t size) {
+        return littleEndian(slice(chunk, offset, size));
+    };
     const std::uint32_t encoding = field(0, 2) == EXTENSIBLE_ENCODING ? field(24, 4) : field(0, 2);
     const std::uint32_t channels = field(2, 2), rate = field(4, 4), frameSize = field(12, 2), bits = field(14, 2);
 

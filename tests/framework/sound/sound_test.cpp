@@ -121,9 +121,9 @@ TEST_F(ChannelTest, FadeLengths) {
         int duration, advances;
         double reached;
     } cases[] = {
-        {1, 1, 60, 0, 1},          {1, 0, 60, 60, 0}, {1, 0, 1000, 556, -0.0008}, {0, 1, 1000, 556, 1.0008},
-        {0, 1, 10, 11, 1.1}, // the sums fall just short
-        {0.25, 0.75, 4, 4, 0.75}, {1, 0, 0, 1, 0},   {0, 1, -5, 1, 1},
+        {1, 1, 60, 0, 1},          {1, 0, 60, 60, 0},   {1, 0, 1000, 556, -0.0008},
+        {0, 1, 1000, 556, 1.0008}, {0, 1, 10, 11, 1.1}, // the sums fall just short
+        {0.25, 0.75, 4, 4, 0.75},  {1, 0, 0, 1, 0},     {0, 1, -5, 1, 1},
     };
     channel.play("second", true);
     for (const auto& [from, to, duration, advances, reached] : cases) {

@@ -40,8 +40,9 @@ TEST(Wav, ReadsTheExtensibleFormatAndSkipsOtherChunks) {
 }
 
 TEST(Wav, RefusesWhatItCannotPlay) {
-    const WavFormat formats[] = {{.encoding = 2}, {.encoding = 3}, {.encoding = 0xFFFE}, {.channels = 0}, {.channels = 3},
-                                 {.rate = 0},     {.rate = ~0u},   {.bits = 0},          {.bits = 12}};
+    const WavFormat formats[] = {{.encoding = 2}, {.encoding = 3}, {.encoding = 0xFFFE},
+                                 {.channels = 0}, {.channels = 3}, {.rate = 0},
+                                 {.rate = ~0u},   {.bits = 0},     {.bits = 12}};
     for (const WavFormat& format : formats) EXPECT_THROW(decodeWav(wavFile(format, Bytes(24))), FormatError);
     EXPECT_THROW(decodeWav(wavFile({}, {1})), FormatError);
 }
