@@ -15,20 +15,17 @@ void ScrollContainer::applyStyles() {
     styleProvider<ScrollContainer>().apply(*this);
 }
 
-Size ScrollContainer::measureContent(std::optional<double> viewWidth, std::optional<double> viewHeight) {
-    // Each side is stretched to the view only if the content turns out to be smaller, so that it keeps its own measure.
-    const bool isWidthBound = viewWidth && horizontalScrollPolicy() == ScrollPolicy::OFF;
-    const auto stretch = [&](Size wanted) {
-        content_->imposeSize(isWidthBound || viewWidth > wanted.width ? viewWidth : std::nullopt,
-                             viewHeight > wanted.height ? viewHeight : std::nullopt);
-        content_->validate();
-    };
-    stretch(content_->preferredSize());
-    stretch(content_->preferredSize());
+Size ScrollContainer::measureContent(std::optional<double> viewWidth, std::optional<double>) {
+    content_->validate();
+    const bool fillsView = horizontalScrollPolicy() == ScrollPolicy::OFF || viewWidth > content_->preferredSize().width;
+    content_->imposeLength(Direction::HORIZONTAL, fillsView ? viewWidth : std::nullopt);
+    content_->validate();
     return content_->preferredSize();
 }
 
-void ScrollContainer::layOutContent(Size) {
+void ScrollContainer::layOutContent(Size view) {
+    content_->imposeLength(Direction::VERTICAL, std::max(view.height, content_->preferredSize().height));
+    content_->validate();
     setContentSize(content_->size(), scrollPosition());
 }
 

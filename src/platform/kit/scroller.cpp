@@ -39,7 +39,8 @@ void Scroller::setScrollPosition(Point position) {
 void Scroller::setContentSize(Size content, Point position) {
     const Size view = viewSize();
     for (Axis& axis : axes_) {
-        const double excess = std::max(0.0, std::round(content.*axis.length - view.*axis.length));
+        const double excess =
+            std::max(0.0, std::round(lengthAlong(axis.direction, content) - lengthAlong(axis.direction, view)));
         axis.maximum = axis.policy == ScrollPolicy::OFF ? 0 : excess;
         axis.position = std::clamp(position.*axis.coordinate, 0.0, axis.maximum);
     }
@@ -81,7 +82,6 @@ void Scroller::layOut() {
     canvas_->setPosition(-std::round(axes_[0].position), -std::round(axes_[1].position));
     for (Axis& axis : axes_) layOutBar(axis);
     showBars();
-    markChanged();
 }
 
 void Scroller::paint(const Painter& painter) const {
@@ -237,12 +237,8 @@ void Scroller::layOutBar(Axis& axis) {
     const Size view = viewSize();
     SimpleScrollBar& bar = *axis.bar;
     bar.setEnabled(isEnabled());
-    bar.setRange(axis.position, axis.maximum, view.*axis.length);
-    if (axis.direction == Direction::VERTICAL) {
-        bar.imposeSize(std::nullopt, view.height);
-    } else {
-        bar.imposeSize(view.width, std::nullopt);
-    }
+    bar.setRange(axis.position, axis.maximum, lengthAlong(axis.direction, view));
+    bar.imposeLength(axis.direction, lengthAlong(axis.direction, view));
     bar.validate();
     bar.setPosition(view_->position() + Point{view.width - bar.width(), view.height - bar.height()});
 }

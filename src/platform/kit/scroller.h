@@ -82,7 +82,6 @@ private:
     struct Axis {
         Direction direction;
         double Point::*coordinate;
-        double Size::*length;
         ScrollPolicy policy = ScrollPolicy::AUTO;
         double position = 0;
         double maximum = 0;
@@ -114,8 +113,7 @@ private:
     void showBars();
 
     Look look_;
-    std::array<Axis, 2> axes_{
-        {{Direction::HORIZONTAL, &Point::x, &Size::width}, {Direction::VERTICAL, &Point::y, &Size::height}}};
+    std::array<Axis, 2> axes_{{{Direction::HORIZONTAL, &Point::x}, {Direction::VERTICAL, &Point::y}}};
     ScrollBarDisplayMode displayMode_ = ScrollBarDisplayMode::FLOAT;
     std::shared_ptr<Sprite> view_;
     std::shared_ptr<Sprite> canvas_;

@@ -46,7 +46,7 @@ void SimpleScrollBar::layOut() {
     const Insets& padding = look_.padding;
     const Size room{std::max(0.0, size().width - padding.horizontal()),
                     std::max(0.0, size().height - padding.vertical())};
-    const double track = isVertical() ? room.height : room.width;
+    const double track = lengthAlong(direction_, room);
     const double shown = range_.maximum > 0 ? page_ / (page_ + range_.maximum) : 1;
     thumbLength_ = std::min(track, std::max(MIN_THUMB_LENGTH, std::round(track * shown)));
     travel_ = track - thumbLength_;

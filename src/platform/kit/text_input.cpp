@@ -239,7 +239,6 @@ void TextInput::layOut() {
     highlight_->setPosition(xOf(model_.selectionBegin()), field_->y());
     highlight_->setScaleX(xOf(model_.selectionEnd()) - highlight_->x());
     highlight_->setScaleY(field_->height());
-    markChanged();
 }
 
 void TextInput::showCaret() {
