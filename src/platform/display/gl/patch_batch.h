@@ -50,8 +50,8 @@ public:
     int drawCallCount() const { return drawCallCount_; }
 
 private:
-    /// The glyphs' and three for pages.
-    static constexpr int SLOT_COUNT = 4;
+    /// The glyphs' and two for pages. A software rasteriser pays for every slot at every pixel.
+    static constexpr int SLOT_COUNT = 3;
 
     struct Vertex {
         std::array<float, 4> place;  // x and y in pixels, the slot (-1 for none), and 1 if unsmoothed

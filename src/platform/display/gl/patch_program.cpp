@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* VERTEX_SHADER = R"(
 uniform vec2 frameSize;
-uniform vec2 texelSizes[4];
+uniform vec2 texelSizes[3];
 attribute vec4 place, texel, limits, edges, color;
 varying vec4 vTexel, vLimits, vEdges, vColor;
 varying vec3 vSlot; // its number, and the size of a texel if the picture is unsmoothed
@@ -30,7 +30,7 @@ precision highp float;
 #else
 precision mediump float;
 #endif
-uniform sampler2D slot0, slot1, slot2, slot3;
+uniform sampler2D slot0, slot1, slot2;
 varying vec4 vTexel, vLimits, vEdges, vColor;
 varying vec3 vSlot;
 
@@ -44,8 +44,7 @@ void main() {
     vec2 at = vSlot.y > 0.0 ? (floor(vTexel.xy / vSlot.yz) + 0.5) * vSlot.yz : vTexel.xy;
     vec4 taps = clamp(vec4(at - vTexel.zw, at + vTexel.zw), vLimits.xyxy, vLimits.zwzw);
     vec4 fill = vec4(1.0);
-    if (vSlot.x > 2.5) fill = average(slot3, taps);
-    else if (vSlot.x > 1.5) fill = average(slot2, taps);
+    if (vSlot.x > 1.5) fill = average(slot2, taps);
     else if (vSlot.x > 0.5) fill = average(slot1, taps);
     else if (vSlot.x > -0.5) fill = texture2D(slot0, taps.xy).aaaa;
     vec4 inside = clamp(vEdges + 0.5, 0.0, 1.0);
@@ -82,8 +81,7 @@ GLuint buildPatchProgram() {
     }
     glUseProgram(program);
     GLint unit = 0;
-    for (const char* name : {"slot0", "slot1", "slot2", "slot3"})
-        glUniform1i(glGetUniformLocation(program, name), unit++);
+    for (const char* name : {"slot0", "slot1", "slot2"}) glUniform1i(glGetUniformLocation(program, name), unit++);
     return program;
 }
 

@@ -77,23 +77,23 @@ TEST_F(RendererTest, BlendsTintsMirrorsAndClipsInOrderWithOrWithoutMultisampling
 
 TEST_F(RendererTest, InterleavedItemsShareADrawCallUntilThereAreTooManyPages) {
     std::vector<TexturePtr> pages;
-    for (const Color color : {0x110000, 0x002200, 0x000033, 0x444444}) {
+    for (const Color color : {0x110000, 0x002200, 0x000033}) {
         pages.push_back(makeTexture(4, 4, "", [color](int, int) { return color; }));
     }
     for (int i = 0; i < 30; ++i) {
         const auto group = show<Sprite>({5.0 * i, 0});
         group->setClipRect(Rect{0, 0, 4, 40});
         group->add<Quad>(4, 4);
-        group->add<Image>(pages[i % 3]);
+        group->add<Image>(pages[i % 2]);
         group->add<TextField>("x")->setY(20);
     }
     render();
     EXPECT_EQ(renderer().drawCallCount(), 1);
 
-    show<Image>({15, 0}, pages[3]);
+    show<Image>({15, 0}, pages[2]);
     const Bitmap frame = render();
     EXPECT_EQ(renderer().drawCallCount(), 2);
-    EXPECT_EQ(colorsIn(frame, 0, 0, 20, 4), (std::set<Color>{0x110000, 0x002200, 0x000033, 0x444444, WHITE}));
+    EXPECT_EQ(colorsIn(frame, 0, 0, 20, 4), (std::set<Color>{0x110000, 0x002200, 0x000033, WHITE}));
 }
 
 TEST_F(RendererTest, AThinRectangleKeepsItsWeightWhereverItLies) {
