@@ -45,9 +45,10 @@ endforeach()
 target_include_directories(third_party SYSTEM INTERFACE ${third_party_dir})
 target_compile_definitions(third_party INTERFACE FMT_HEADER_ONLY)
 
-# quillane_library(<name> <folder> [<dependency>...]): a static library of every source under the folder.
+# quillane_library(<name> <folder> [<dependency>...]): a static library of every source under the folder but main.cpp.
 function(quillane_library name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARGN})

@@ -1,10 +1,6 @@
 #include "support/engine_test.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-
-#include "platform/runtime/errors.h"
 
 namespace quillane {
 
@@ -16,15 +12,6 @@ bool anyHolds(const std::vector<std::string>& texts, std::string_view part) {
 }
 
 } // namespace
-
-TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "quillane-test-XXXXXX") {
-    if (!mkdtemp(path_.data())) throw IoError(concat("Cannot make ", path_));
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 std::string testDataPath(std::string_view name) {
     return concat(QUILLANE_TEST_DATA_DIR, "/", name);

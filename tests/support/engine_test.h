@@ -7,22 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "hosts/headless/driver.h"
+#include "hosts/headless/temporary_folder.h"
 
 namespace quillane {
 
-/// A folder that is removed with all that it holds.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::string& path() const { return path_; }
-    std::string operator/(std::string_view name) const { return concat(path_, "/", name); }
-
-private:
-    std::string path_;
-};
+using hosts::TemporaryFolder;
 
 /// The path of a file in tests/data.
 std::string testDataPath(std::string_view name);

@@ -27,7 +27,8 @@ public:
         ++wakingsSinceFrame_;
 
         // What evenly spaced wakings would ask for, as far as the clock allows it.
-        const int even = toInt(wakingsSinceFrame_ * period_ + std::min(period_, 1.0) / 2);
+        const bool isNearestToFrame = (wakingsSinceFrame_ + 0.5) * period_ >= 1;
+        const int even = isNearestToFrame ? std::max(1, roundToInt(period_)) : 0;
         const int count = std::clamp(even, toInt(std::ceil(owed_ - PLAY)), toInt(std::floor(owed_ + PLAY)));
         if (count <= 0) return 0;
 

@@ -1,13 +1,25 @@
 #include "hosts/common/system.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/runtime/errors.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/strings.h"
 
 namespace quillane::hosts {
+
+std::string executableFolder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? "." : program.parent_path().string();
+}
+
+void surviveFailedWrites() {
+    for (const int number : {SIGXFSZ, SIGPIPE}) std::signal(number, SIG_IGN);
+}
 
 Bytes readDataFile(const std::string& folder, std::string_view name) {
     constexpr std::size_t MAX_SIZE = 64 << 20;

@@ -8,6 +8,12 @@
 
 namespace quillane::hosts {
 
+/// The folder of the running program, where its data files lie.
+std::string executableFolder();
+
+/// A write beyond the limit on a file's size, or to a closed pipe, then fails instead of ending the process.
+void surviveFailedWrites();
+
 /// A data file of the program. Throws an IoError that names the file and the reason.
 Bytes readDataFile(const std::string& folder, std::string_view name);
 

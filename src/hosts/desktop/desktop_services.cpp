@@ -24,7 +24,8 @@ bool DesktopServices::hasStoragePermission() const {
 
 void DesktopServices::saveWithDialog(Bytes contents, const std::string& defaultName,
                                      std::function<void(Outcome)> onEnd) {
-    chooseFile({"--save", "--confirm-overwrite", "--title=Save", concat("--filename=", findDocumentsFolder(), "/", defaultName)},
+    chooseFile({"--save", "--confirm-overwrite", "--title=Save",
+                concat("--filename=", findDocumentsFolder(), "/", defaultName)},
                [this, contents = std::move(contents), onEnd](Outcome choice, const std::string& path) {
                    onEnd(choice == Outcome::DONE ? saveChosenFile(path, contents, *this) : choice);
                });
@@ -43,14 +44,15 @@ void DesktopServices::chooseFile(std::vector<std::string> options,
                                  std::function<void(Outcome, const std::string&)> onEnd) {
     constexpr int EXIT_CANCELLED = 1;
     options.insert(options.begin(), {"zenity", "--file-selection"});
-    children_.start(std::move(options), ChildProcesses::Role::DIALOG, [this, onEnd](const ChildProcesses::Result& result) {
-        if (result.wasClosed || result.exitCode == EXIT_CANCELLED) return onEnd(Outcome::CANCELLED, {});
-        std::string path = result.output;
-        if (path.ends_with('\n')) path.pop_back();
-        if (result.exitCode == 0 && !path.empty()) return onEnd(Outcome::DONE, path);
-        log(result.exitCode == 0 ? "zenity named no file" : result.failure);
-        onEnd(Outcome::FAILED, {});
-    });
+    children_.start(std::move(options), ChildProcesses::Role::DIALOG,
+                    [this, onEnd](const ChildProcesses::Result& result) {
+                        if (result.wasClosed || result.exitCode == EXIT_CANCELLED) return onEnd(Outcome::CANCELLED, {});
+                        std::string path = result.output;
+                        if (path.ends_with('\n')) path.pop_back();
+                        if (result.exitCode == 0 && !path.empty()) return onEnd(Outcome::DONE, path);
+                        log(result.exitCode == 0 ? "zenity named no file" : result.failure);
+                        onEnd(Outcome::FAILED, {});
+                    });
 }
 
 void DesktopServices::composeEmail(const Email& email, std::function<void(bool)> onEnd) {
@@ -78,10 +80,11 @@ void DesktopServices::handOver(std::vector<std::string> command, const std::vect
         }
         command.push_back(operand);
     }
-    children_.start(std::move(command), ChildProcesses::Role::INDEPENDENT, [this, onEnd](const ChildProcesses::Result& result) {
-        if (result.exitCode != 0) log(result.failure);
-        onEnd(result.exitCode == 0);
-    });
+    children_.start(std::move(command), ChildProcesses::Role::INDEPENDENT,
+                    [this, onEnd](const ChildProcesses::Result& result) {
+                        if (result.exitCode != 0) log(result.failure);
+                        onEnd(result.exitCode == 0);
+                    });
 }
 
 double DesktopServices::wallClock() const {

@@ -5,10 +5,21 @@ namespace quillane::hosts {
 namespace {
 
 constexpr std::pair<SDL_Keycode, int> NAMED_KEYS[] = {
-    {SDLK_BACKSPACE, keys::BACKSPACE}, {SDLK_TAB, keys::TAB}, {SDLK_RETURN, keys::ENTER}, {SDLK_KP_ENTER, keys::ENTER},
-    {SDLK_ESCAPE, keys::ESCAPE}, {SDLK_SPACE, keys::SPACE}, {SDLK_PAGEUP, keys::PAGE_UP},
-    {SDLK_PAGEDOWN, keys::PAGE_DOWN}, {SDLK_END, keys::END}, {SDLK_HOME, keys::HOME}, {SDLK_LEFT, keys::LEFT},
-    {SDLK_UP, keys::UP}, {SDLK_RIGHT, keys::RIGHT}, {SDLK_DOWN, keys::DOWN}, {SDLK_DELETE, keys::DELETE},
+    {SDLK_BACKSPACE, keys::BACKSPACE},
+    {SDLK_TAB, keys::TAB},
+    {SDLK_RETURN, keys::ENTER},
+    {SDLK_KP_ENTER, keys::ENTER},
+    {SDLK_ESCAPE, keys::ESCAPE},
+    {SDLK_SPACE, keys::SPACE},
+    {SDLK_PAGEUP, keys::PAGE_UP},
+    {SDLK_PAGEDOWN, keys::PAGE_DOWN},
+    {SDLK_END, keys::END},
+    {SDLK_HOME, keys::HOME},
+    {SDLK_LEFT, keys::LEFT},
+    {SDLK_UP, keys::UP},
+    {SDLK_RIGHT, keys::RIGHT},
+    {SDLK_DOWN, keys::DOWN},
+    {SDLK_DELETE, keys::DELETE},
     {SDLK_AC_BACK, keys::BACK},
 };
 
@@ -34,6 +45,14 @@ KeyModifiers modifiersOf(const SDL_Keysym& key) {
     return {.shift = (key.mod & KMOD_SHIFT) != 0,
             .control = (key.mod & (KMOD_CTRL | KMOD_GUI)) != 0,
             .alt = (key.mod & KMOD_ALT) != 0};
+}
+
+/// A touchpad reports its fingers too, but they are not on the window.
+bool isTouchpad(SDL_TouchID device) {
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        if (SDL_GetTouchDevice(i) == device) return SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+    }
+    return false;
 }
 
 template <class MouseEvent>
@@ -82,10 +101,7 @@ void SdlInput::onMouseButton(const SDL_MouseButtonEvent& event) {
 }
 
 void SdlInput::onFinger(const SDL_TouchFingerEvent& event) {
-    // A touchpad reports its fingers too, but they are not on the window.
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
-    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
-
+    if (isTouchpad(event.touchId)) return;
     const NativeWindow& window = engine_.runtime().window();
     const Point position{1.0 * event.x * window.width(), 1.0 * event.y * window.height()};
     if (event.type == SDL_FINGERDOWN) engine_.pointerDown(event.fingerId, position);

@@ -21,7 +21,8 @@ protected:
         for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) setVariable(name, "");
     }
     ~DesktopServicesTest() override {
-        for (const auto& [name, value] : saved_) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+        for (const auto& [name, value] : saved_)
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
     }
 
     void setVariable(const char* name, const std::string& value) {

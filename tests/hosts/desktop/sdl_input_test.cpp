@@ -36,10 +36,10 @@ protected:
 
 TEST_F(SdlInputTest, KeysKeepTheirCodesOnOtherLayouts) {
     const std::pair<SDL_Keysym, int> cases[] = {
-        {{SDL_SCANCODE_R, SDLK_r}, 'R'},         {{SDL_SCANCODE_Q, SDLK_a}, 'A'},
-        {{SDL_SCANCODE_R, U'к'}, 'R'},           {{SDL_SCANCODE_1, SDLK_AMPERSAND}, '1'},
-        {{SDL_SCANCODE_0, SDLK_0}, '0'},         {{SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER}, keys::ENTER},
-        {{SDL_SCANCODE_M, SDLK_COMMA}, 0},       {{SDL_SCANCODE_PERIOD, SDLK_PERIOD}, 0},
+        {{SDL_SCANCODE_R, SDLK_r}, 'R'},   {{SDL_SCANCODE_Q, SDLK_a}, 'A'},
+        {{SDL_SCANCODE_R, U'к'}, 'R'},     {{SDL_SCANCODE_1, SDLK_AMPERSAND}, '1'},
+        {{SDL_SCANCODE_0, SDLK_0}, '0'},   {{SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER}, keys::ENTER},
+        {{SDL_SCANCODE_M, SDLK_COMMA}, 0}, {{SDL_SCANCODE_PERIOD, SDLK_PERIOD}, 0},
     };
     for (const auto& [symbol, code] : cases) {
         keyLog.clear();
@@ -62,7 +62,8 @@ TEST_F(SdlInputTest, BackComesFromAltLeftAndFromTheMouse) {
 
 TEST_F(SdlInputTest, AFingerIsNotAlsoTheMouse) {
     for (const bool isDown : {true, false}) {
-        input.deliver({.tfinger = {.type = isDown ? SDL_FINGERDOWN : SDL_FINGERUP, .fingerId = 7, .x = 0.25, .y = 0.5}});
+        input.deliver(
+            {.tfinger = {.type = isDown ? SDL_FINGERDOWN : SDL_FINGERUP, .fingerId = 7, .x = 0.25, .y = 0.5}});
         button(isDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 256, SDL_TOUCH_MOUSEID);
     }
     EXPECT_THAT(ends, ElementsAre("256,300"));

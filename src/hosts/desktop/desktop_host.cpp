@@ -1,0 +1,79 @@
+#include "hosts/desktop/desktop_host.h"
+
+#include <chrono>
+#include <thread>
+
+#include "hosts/desktop/user_folders.h"
+
+namespace quillane::hosts {
+
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+/// Enough for the program's start-up to get past its loading screen, each step of which waits for a frame.
+constexpr int START_UP_FRAMES = 8;
+
+double now() {
+    return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+DesktopHost::DesktopHost(const WindowOptions& window, std::string_view edition)
+    : window_(window),
+      storage_(findStoreFolder(edition)),
+      engine_(Host{window_, storage_, services_, services_}, window_.size().width, window_.size().height) {}
+
+void DesktopHost::start(const std::function<void()>& launch) {
+    // The splash screen keeps the size that it first finds, and a window manager may have chosen another by now.
+    SDL_PumpEvents();
+    followWindowSize();
+
+    launch();
+    engine_.reportLoadComplete();
+    for (int frame = 0; frame < START_UP_FRAMES; ++frame) engine_.runFrame();
+    drawIfNeeded();
+    pacer_ = FramePacer(now());
+}
+
+bool DesktopHost::step() {
+    std::this_thread::sleep_for(Seconds(pacer_.nextFrameTime() - now()));
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    services_.poll();
+    for (int due = pacer_.framesDue(now()); due > 0; --due) engine_.runFrame();
+    drawIfNeeded();
+    return !isClosed_;
+}
+
+void DesktopHost::handle(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && window_.isFullScreen()) {
+        return window_.leaveFullScreen(); // and the program does not hear the key
+    }
+    if (event.type == SDL_QUIT) isClosed_ = true;
+    if (event.type == SDL_RENDER_DEVICE_RESET) {
+        window_.renewContext();
+        isDamaged_ = true;
+    }
+    if (event.type == SDL_WINDOWEVENT) {
+        const int change = event.window.event;
+        if (change == SDL_WINDOWEVENT_SIZE_CHANGED) followWindowSize();
+        isDamaged_ |= change == SDL_WINDOWEVENT_SIZE_CHANGED || change == SDL_WINDOWEVENT_EXPOSED ||
+                      change == SDL_WINDOWEVENT_DISPLAY_CHANGED;
+    }
+    input_.deliver(event);
+}
+
+void DesktopHost::followWindowSize() {
+    const auto [width, height] = window_.size();
+    engine_.resizeWindow(width, height);
+}
+
+void DesktopHost::drawIfNeeded() {
+    if (window_.isMinimised() || !(isDamaged_ || engine_.needsDrawing())) return;
+    ++drawCount_;
+    isDamaged_ = !window_.present(engine_.drawList());
+    if (isDamaged_) window_.renewContext();
+}
+
+} // namespace quillane::hosts
