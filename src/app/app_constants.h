@@ -39,7 +39,8 @@ struct AppConstants final {
     // In feet
     static constexpr double OBSTACLE_TRAILER_WIDTH = 8.5;
     static constexpr double OBSTACLE_TRAILER_LENGTH = 53;
-    static constexpr double MAX_SPEED = 0.4; // per frame
+    static constexpr double MAX_SPEED = 0.4;       // per frame
+    static constexpr double TOP_SPEED_STEP = 0.11; // the share of it that each of the nine steps adds
     static constexpr double MIN_WHEELBASE = 12;
     static constexpr double MAX_WHEELBASE = 25;
     static constexpr double MIN_TURNING_DIAMETER = 26;

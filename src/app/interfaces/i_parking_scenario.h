@@ -1,11 +1,18 @@
 // One kind of lot, as the driving scene and the lot settings read it. Lengths are in feet.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/scenarios/parking_scenario_type.h"
 
+namespace quillane::inline display {
+class Sprite;
+}
+
 namespace quillane::app {
+
+class ObstacleTrailerCollection;
 
 class IParkingScenario {
 public:
@@ -32,6 +39,9 @@ public:
     /// How much of the lot must fit the width of the stage. A parallel lot does not use it.
     virtual double minLotWidth() const = 0;
     virtual ParkingScenarioType scenarioType() const = 0;
+
+    /// A new, unbuilt row of parked trailers that will stand in the container.
+    virtual std::unique_ptr<ObstacleTrailerCollection> getObstacleTrailerCollection(Sprite& container) const = 0;
 };
 
 } // namespace quillane::app

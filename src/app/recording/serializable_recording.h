@@ -22,6 +22,12 @@ struct SerializableRecording {
 
     bool operator==(const SerializableRecording&) const = default;
 
+    /// Whether the three lists are there and equally long.
+    bool hasWholeLog() const {
+        return actions && values && frameTimes && values->size() == actions->size() &&
+               frameTimes->size() == actions->size();
+    }
+
     std::optional<std::string> name;
 
     /// The log: the entries at one index are one operation. An action is stored by its name.

@@ -42,6 +42,7 @@ public:
     const std::string& horizontalSpacingLabel() const override { return definition_.horizontalSpacingLabel; }
     double minLotWidth() const override { return definition_.minLotWidth; }
     ParkingScenarioType scenarioType() const override { return definition_.type; }
+    std::unique_ptr<ObstacleTrailerCollection> getObstacleTrailerCollection(Sprite& container) const override;
 
     int defaultOpenSpace() const { return definition_.defaultOpenSpace; }
     const std::string& toString() const { return name(); }

@@ -1,0 +1,171 @@
+// The driving scene: the lot and the rig. It tests for collisions in every frame, records every drive and plays
+// replays. It sits unscaled at the stage's origin, and must be on the stage before it is given a rig or a lot.
+//
+// It sends CollisionEvent::HIT_OBSTACLE, which bubbles, and the RecordingEvent types.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "app/events/collision_event.h"
+#include "app/game_session_layout.h"
+#include "app/interfaces/i_toggleable_game_state.h"
+#include "app/recording/recording_event.h"
+#include "app/recording/recording_player.h"
+#include "app/vehicle_collection.h"
+
+namespace quillane::app {
+
+class ArrowKeyDiagram;
+
+enum class ReplayState { NONE, PLAYING, PAUSED, FINISHED };
+
+/// "none", "playing", "paused" or "finished".
+std::string_view toString(ReplayState state);
+
+class GameSession final : public Sprite, public framework::IEventToggle, public IToggleableGameState {
+public:
+    explicit GameSession(VehicleCollection& vehicleCollection);
+
+    /// Switch the collision test and the tractor's motion.
+    void enableEvents() override;
+    void disableEvents() override;
+
+    /// Fits the lot to the stage. During a replay it stays as it is, and is fitted when the replay is closed.
+    void updateSize(int stageWidth, int stageHeight);
+
+    /// Either state resets the rig; DRIVING starts a new recording. It needs the rig and a lot.
+    GameState state() const { return state_; }
+    void setState(GameState state) override;
+
+    // The rig
+
+    /// Takes copies of the records, builds the rig the first time, and resets it. From then on the scene also loads
+    /// whichever vehicle is selected in the collection.
+    void loadVehicle(const TractorProperties& tractorProperties, const TrailerProperties& trailerProperties);
+    /// Puts the rig back at its start, at rest, and enables the scene.
+    void reset();
+    /// Makes the rig and its steering limit follow the two records.
+    void refreshProperties();
+
+    /// These exist from the first `loadVehicle` on, and are never replaced.
+    Tractor& tractor() const { return *tractor_; }
+    Trailer& trailer() const { return *trailer_; }
+    VehicleProperties& vehicleProperties() const { return *vehicleProps_; }
+
+    /// In drawing units, ten to the foot. After a change in place, call `refreshProperties`.
+    TractorProperties& tractorProperties() { return tractorProps_; }
+    TrailerProperties& trailerProperties() { return trailerProps_; }
+
+    /// The full speed at the present scale, in pixels a frame, of which the top speed is a share.
+    double maxSpeed() const;
+    /// Where the collision marker is, while it shows.
+    std::optional<Point> contact() const;
+
+    // The lot. It is complete once its scenario, its space width and its far wall have been set, in that order.
+
+    /// Null until it is set.
+    const IParkingScenario* scenario() const { return layout_.scenario(); }
+    void setScenario(const IParkingScenario& scenario);
+    /// In feet.
+    double parkingSpaceWidth() const { return row_->spaceWidth(); }
+    void setParkingSpaceWidth(double feet) { row_->setSpaceWidth(feet); }
+    double farWallDistance() const { return layout_.farWallDistance(); }
+    void setFarWallDistance(double feet) { layout_.setFarWallDistance(feet); }
+
+    /// The game screen borrows it while the lot's settings are open.
+    const std::shared_ptr<ObstacleWall>& topWall() const { return layout_.topWall(); }
+    /// For each space of the row, whether a trailer is parked in it.
+    std::vector<bool> obstacleTrailerBooleanArray() const { return row_->booleanArray(); }
+    const GameSessionLayout& layout() const { return layout_; }
+
+    /// Stage pixels in a drawing unit.
+    double graphicsScale() const { return layout_.graphicsScale(); }
+    double tractorStartX() const { return layout_.tractorStartX(); }
+
+    // Recording
+
+    void stopRecording();
+    /// Null before the first drive, and good until the next.
+    const VehicleRecording* getLastRecording() const { return tractor_ ? tractor_->recording() : nullptr; }
+    /// The record of a drive in the present rig and lot: all of it but the name.
+    SerializableRecording buildSerializableRecording(const VehicleRecording& recording) const;
+
+    // Replays
+
+    /// Throws a FormatError unless the record is whole, names a known lot and holds numbers that can be played.
+    static void checkReplay(const SerializableRecording& recording);
+
+    /// Sets the present rig and lot aside and plays the record in its own. Before anything changes it throws what
+    /// `checkReplay` does, or an IllegalOperationError during a drive or without a rig and a lot.
+    void loadReplay(const SerializableRecording& recording);
+    /// These do nothing without a replay; pausing needs one that plays, and resuming one that is paused.
+    void restartReplay();
+    void pauseReplay();
+    void resumeReplay();
+    /// Brings back what was set aside.
+    void quitReplay();
+
+    ReplayState replayState() const;
+    /// Both throw an Error before the first replay and, in the mobile edition, after one has been closed.
+    int replayFramesTotal() const { return player().length(); }
+    int replayFramesLeft() const { return player().framesLeft(); }
+
+private:
+    /// What a replay swaps.
+    struct SetUp {
+        TractorProperties tractor;
+        TrailerProperties trailer;
+        VehicleProperties vehicle;
+        const IParkingScenario* scenario;
+        LotSettingsData lot;
+    };
+
+    struct Replay {
+        SetUp setAside;
+        VehicleProperties vehicle;
+        double tractorX; // NaN leaves it to the layout
+        bool isFinished = false;
+    };
+
+    void onAddedToStage();
+    void onVehicleSelected(const VehicleSelectedEvent& event);
+    void buildRig();
+    /// In the order in which they are tested: the cab's, the drive tyres' and the trailer's.
+    std::array<framework::AdvancedCollisionBounds*, 3> rigOutlines() const;
+
+    void onFrame();
+    std::optional<Point> checkForCollisions();
+    std::optional<Point> checkCollision(ICollider& obstacle) const;
+    void stopAtDock();
+    void collisionOccured(Point contact);
+
+    LotSettingsData lotSettings() const;
+    void applySetUp(const SetUp& setUp);
+    void playFromStart();
+    void onRecordingPlaybackFinished();
+    const RecordingPlayer& player() const;
+
+    VehicleCollection& vehicleCollection_;
+    std::shared_ptr<ArrowKeyDiagram> arrowKeyDiagram_;
+    GameSessionLayout layout_;
+    std::unique_ptr<ObstacleTrailerCollection> row_;
+    std::shared_ptr<Image> collisionDot_;
+
+    std::shared_ptr<VehicleProperties> vehicleProps_;
+    TractorProperties tractorProps_;
+    TrailerProperties trailerProps_;
+    std::shared_ptr<Tractor> tractor_;
+    std::shared_ptr<Trailer> trailer_;
+
+    std::shared_ptr<RecordingPlayer> recordingPlayer_;
+    std::optional<Replay> replay_; // while one is loaded
+
+    int collisionAmnesty_ = 0; // frames to go without a test
+    GameState state_ = GameState::SETUP;
+};
+
+} // namespace quillane::app

@@ -1,0 +1,96 @@
+// Fits the lot to the stage for the driving scene: finds the graphics scale, places the walls, the shading beyond them
+// and the row of parked trailers, and puts the rig at its start. It runs on changes only, never in a frame's course.
+//
+// A stage of no size, as in a minimised window, is taken to have the size that it had last.
+#pragma once
+
+#include <memory>
+
+#include "app/app_constants.h"
+#include "app/interfaces/i_parking_scenario.h"
+#include "app/obstacles/obstacle_trailer_collection.h"
+#include "app/obstacles/obstacle_wall.h"
+#include "app/vehicle/trailer.h"
+
+namespace quillane::app {
+
+class GameSession;
+
+class GameSessionLayout final {
+public:
+    /// Drawing units in a foot.
+    static constexpr double UNIT_SCALE = 10;
+    /// The graphics scale stays within these however absurd the stage.
+    static constexpr double MIN_SCALE = 0.001, MAX_SCALE = 100;
+
+    /// The hint is kept next to the tractor.
+    GameSessionLayout(GameSession& gameSession, DisplayObject& hint) : gameSession_(gameSession), hint_(hint) {}
+
+    /// Once, before anything else.
+    void makeWalls();
+    void setRig(Tractor& tractor, Trailer& trailer);
+
+    /// Builds the scenario's new row. The lot is complete only after the next `setFarWallDistance`.
+    void setScenario(const IParkingScenario& scenario, ObstacleTrailerCollection& row);
+    const IParkingScenario* scenario() const { return scenario_; }
+
+    /// The manoeuvring space in feet; NaN until it is set.
+    double farWallDistance() const { return farWallDistance_; }
+    void setFarWallDistance(double feet);
+
+    void updateSize(int width, int height);
+    /// Lays the lot out at that scale, whatever would fit.
+    void forceScale(double scale);
+    /// While it is held, the lot takes no notice of the stage's size.
+    void holdSize(bool held) { isSizeHeld_ = held; }
+    /// The width that the lot is laid out for.
+    int stageWidth() const { return width_; }
+
+    /// The rig must face left, with straight wheels.
+    void resetTractorX();
+    void resetTractorY();
+
+    /// Stage pixels in a drawing unit.
+    double graphicsScale() const { return graphicsScale_; }
+    double tractorStartX() const { return tractorStartX_; }
+
+    const std::shared_ptr<ObstacleWall>& topWall() const { return topWall_; }
+    const std::shared_ptr<ObstacleWall>& leftWall() const { return leftWall_; }
+    const std::shared_ptr<ObstacleWall>& bottomWall() const { return bottomWall_; }
+    const ObstacleTrailerCollection* row() const { return row_; }
+
+private:
+    void takeSize(int width, int height);
+    void takeStageSize();
+    void recalculateScale();
+    void applyScale();
+    void layOutLot();
+    void resizeObstacleTrailers();
+    void realignWalls();
+    void realignTickMarks();
+    void placeTractorX();
+
+    double pixelsPerFoot() const { return UNIT_SCALE * graphicsScale_; }
+    bool isLot(ParkingScenarioType type) const { return scenario_->scenarioType() == type; }
+    ObstacleTrailer& firstTrailer() const { return *row_->obstacleTrailers().front(); }
+
+    GameSession& gameSession_;
+    DisplayObject& hint_;
+    const IParkingScenario* scenario_ = nullptr;
+    ObstacleTrailerCollection* row_ = nullptr;
+    Tractor* tractor_ = nullptr;
+    Trailer* trailer_ = nullptr;
+
+    int width_ = AppConstants::STAGE_WIDTH;
+    int height_ = AppConstants::STAGE_HEIGHT;
+    bool isSizeHeld_ = false;
+    double graphicsScale_ = 0.36;
+    double farWallDistance_ = NOT_A_NUMBER;
+    double tractorStartX_ = NOT_A_NUMBER;
+
+    std::shared_ptr<ObstacleWall> topWall_, leftWall_, bottomWall_;
+    std::shared_ptr<Quad> topWallFill_, bottomWallFill_;
+    std::shared_ptr<Quad> parallelParkingStripe_;
+};
+
+} // namespace quillane::app

@@ -1,0 +1,121 @@
+// The driving scene's part in replays: making a record, and playing one.
+#include "app/game_session.h"
+
+#include "app/scenarios/scenarios.h"
+#include "platform/runtime/errors.h"
+
+namespace quillane::app {
+
+std::string_view toString(ReplayState state) {
+    constexpr std::array<std::string_view, 4> NAMES{"none", "playing", "paused", "finished"};
+    return NAMES[static_cast<std::size_t>(state)];
+}
+
+LotSettingsData GameSession::lotSettings() const {
+    return {.scenarioName = scenario()->name(),
+            .farWallDistance = toInt(farWallDistance()),
+            .parkingSpaceWidth = parkingSpaceWidth(),
+            .selectedObstacleTrailers = obstacleTrailerBooleanArray()};
+}
+
+SerializableRecording GameSession::buildSerializableRecording(const VehicleRecording& recording) const {
+    SerializableRecording record = recording.serialize();
+    record.tractorProperties = tractorProps_.clone();
+    record.trailerProperties = trailerProps_.clone();
+    record.graphicsScale = graphicsScale();
+    record.tractorX = tractorStartX();
+    record.lotSettings = lotSettings();
+    return record;
+}
+
+void GameSession::loadReplay(const SerializableRecording& recording) {
+    checkReplay(recording);
+    if (state_ != GameState::SETUP || !tractor_ || !row_) {
+        throw IllegalOperationError("Error: A replay can only be loaded while a lot is being set up");
+    }
+    recordingPlayer_ = std::make_shared<RecordingPlayer>(VehicleRecording::parseRecording(recording), *tractor_);
+    recordingPlayer_->listen(Event::COMPLETE, this, &GameSession::onRecordingPlaybackFinished);
+    replay_ = {.setAside = {tractorProps_, trailerProps_, *vehicleProps_, scenario(), lotSettings()},
+               .vehicle = *recording.vehicleProperties,
+               .tractorX = recording.tractorX};
+
+    const LotSettingsData& lot = *recording.lotSettings;
+    applySetUp({*recording.tractorProperties, *recording.trailerProperties, *recording.vehicleProperties,
+                Scenarios::getScenario(*lot.scenarioName), lot});
+    if (!std::isnan(recording.graphicsScale)) layout_.forceScale(recording.graphicsScale);
+    // The log knows nothing of the lot, so a wall that moved would change where the rig hits.
+    layout_.holdSize(true);
+    row_->setShowCheckboxes(false);
+
+    playFromStart();
+    dispatch(RecordingEvent(RecordingEvent::PLAYBACK_STARTED));
+}
+
+void GameSession::applySetUp(const SetUp& setUp) {
+    layout_.holdSize(false);
+    loadVehicle(setUp.tractor.clone(), setUp.trailer.clone());
+    *vehicleProps_ = setUp.vehicle;
+    setScenario(*setUp.scenario);
+    setParkingSpaceWidth(setUp.lot.parkingSpaceWidth);
+    setFarWallDistance(setUp.lot.farWallDistance);
+    if (setUp.lot.selectedObstacleTrailers) row_->setBooleanArray(*setUp.lot.selectedObstacleTrailers);
+}
+
+/// Begins with the same reset as a drive, so that both start from the very same numbers.
+void GameSession::playFromStart() {
+    reset();
+    *vehicleProps_ = replay_->vehicle;
+    if (!std::isnan(replay_->tractorX)) {
+        tractor_->setX(replay_->tractorX);
+        trailer_->alignToTractor();
+        trailer_->reset();
+    }
+    replay_->isFinished = false;
+    recordingPlayer_->reset();
+    recordingPlayer_->play();
+}
+
+void GameSession::onRecordingPlaybackFinished() {
+    replay_->isFinished = true;
+    dispatch(RecordingEvent(RecordingEvent::PLAYBACK_FINISHED));
+}
+
+void GameSession::restartReplay() {
+    if (!replay_) return;
+    playFromStart();
+    dispatch(RecordingEvent(RecordingEvent::PLAYBACK_REWOUND));
+}
+
+void GameSession::pauseReplay() {
+    if (replayState() == ReplayState::PLAYING) recordingPlayer_->stop();
+}
+
+void GameSession::resumeReplay() {
+    if (replayState() != ReplayState::PAUSED) return;
+    recordingPlayer_->play();
+    // On another stage than the drive's, the rig may have hit something before the end of the log.
+    if (contact()) tractor_->disableEvents();
+}
+
+void GameSession::quitReplay() {
+    if (!replay_) return;
+    recordingPlayer_->stop();
+    applySetUp(replay_->setAside);
+    replay_.reset();
+    reset();
+    if constexpr (IS_MOBILE) recordingPlayer_.reset();
+    dispatch(RecordingEvent(RecordingEvent::CLOSED_RECORDING));
+}
+
+ReplayState GameSession::replayState() const {
+    if (!replay_) return ReplayState::NONE;
+    if (replay_->isFinished) return ReplayState::FINISHED;
+    return recordingPlayer_->isPlaying() ? ReplayState::PLAYING : ReplayState::PAUSED;
+}
+
+const RecordingPlayer& GameSession::player() const {
+    if (!recordingPlayer_) throw Error("Error: No recording active!");
+    return *recordingPlayer_;
+}
+
+} // namespace quillane::app

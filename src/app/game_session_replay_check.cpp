@@ -1,0 +1,84 @@
+// What the driving scene asks of a record before it plays it. Records come from other people's files. The limits lie
+// far beyond anything that the program writes, and far within what the layout and the motion can compute with.
+#include <algorithm>
+
+#include "app/game_session.h"
+#include "app/scenarios/scenarios.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/strings.h"
+
+namespace quillane::app {
+
+namespace {
+
+constexpr double MAX_FEET = 10'000;
+constexpr double MAX_MAGNITUDE = 1e6; // of a driving property or an entry's value
+constexpr double MAX_START_X = std::numeric_limits<int>::max();
+
+void require(bool condition, std::string_view what) {
+    if (!condition) throw FormatError(concat("Error: The replay has no usable ", what));
+}
+
+/// False of NaN.
+bool isBetween(double value, double min, double max) {
+    return value >= min && value <= max;
+}
+
+bool areLengths(std::initializer_list<double> lengths) {
+    return std::all_of(lengths.begin(), lengths.end(), [](double feet) { return feet > 0 && feet <= MAX_FEET; });
+}
+
+bool isUsable(const TractorProperties& stored) {
+    const TractorProperties feet = stored.clone();
+    return areLengths({stored.unitScale, feet.cabWidth(), feet.cabLength(), feet.noseToSteer(), feet.tireDiameter(),
+                       feet.wheelBase(), feet.rearDriveLength(), feet.rearDriveWidth(), feet.driveAxleSeparation(),
+                       feet.dualTireWidth(), feet.minimumTurningDiameter()});
+}
+
+bool isUsable(const TrailerProperties& stored) {
+    const TrailerProperties feet = stored.clone();
+    return areLengths({stored.unitScale, feet.trailerWidth(), feet.trailerLength(), feet.trailerAxleSeparation(),
+                       feet.noseToKingpin(), feet.kcraMin(), feet.kcraMax(), feet.currentKCRA()});
+}
+
+bool isUsable(const VehicleProperties& vehicle) {
+    const auto limits = {vehicle.maxSpeed(), vehicle.acceleration, vehicle.steeringIncrement, vehicle.maxSteeringAngle};
+    return std::all_of(limits.begin(), limits.end(), [](double limit) { return isBetween(limit, 0, MAX_MAGNITUDE); });
+}
+
+bool isUsable(const LotSettingsData& lot) {
+    return lot.scenarioName && Scenarios::getScenario(*lot.scenarioName) &&
+           areLengths({1.0 * lot.farWallDistance, lot.parkingSpaceWidth});
+}
+
+bool hasUsableStart(const SerializableRecording& record) {
+    if (std::isnan(record.graphicsScale) && std::isnan(record.tractorX)) return true;
+    return isBetween(record.graphicsScale, GameSessionLayout::MIN_SCALE, GameSessionLayout::MAX_SCALE) &&
+           isBetween(record.tractorX, -MAX_START_X, MAX_START_X);
+}
+
+bool hasUsableLog(const SerializableRecording& record) {
+    if (!record.hasWholeLog()) return false;
+    int lastFrame = 0;
+    for (std::size_t i = 0; i < record.actions->size(); ++i) {
+        // Under a negative top speed a vehicle could not even be stopped.
+        const double min = (*record.actions)[i] == RecordableVehicleAction::MAX_SPEED ? 0 : -MAX_MAGNITUDE;
+        const int frame = (*record.frameTimes)[i];
+        if (frame < lastFrame || !isBetween((*record.values)[i], min, MAX_MAGNITUDE)) return false;
+        lastFrame = frame;
+    }
+    return true;
+}
+
+} // namespace
+
+void GameSession::checkReplay(const SerializableRecording& recording) {
+    require(recording.tractorProperties && isUsable(*recording.tractorProperties), "tractor");
+    require(recording.trailerProperties && isUsable(*recording.trailerProperties), "trailer");
+    require(recording.vehicleProperties && isUsable(*recording.vehicleProperties), "driving properties");
+    require(recording.lotSettings && isUsable(*recording.lotSettings), "lot");
+    require(hasUsableStart(recording), "scale and start position");
+    require(hasUsableLog(recording), "log");
+}
+
+} // namespace quillane::app
