@@ -15,11 +15,6 @@ namespace {
 
 constexpr Color RED = 0xFF0000;
 
-Color colorAt(const Bitmap& bitmap, int x, int y) {
-    const std::uint8_t* pixel = &bitmap.pixels.at(4 * (y * bitmap.width + x));
-    return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
-}
-
 /// How many black pixels would be as dark as the picture on its white background.
 double inkOf(const Bitmap& bitmap) {
     double ink = 0;
