@@ -23,7 +23,7 @@ double now() {
 DesktopHost::DesktopHost(const WindowOptions& window, std::string_view edition)
     : window_(window),
       storage_(findStoreFolder(edition)),
-      engine_(Host{window_, storage_, services_, services_}, window_.size().width, window_.size().height) {}
+      engine_(Host{window_, storage_, services_, services_, &audio_}, window_.size().width, window_.size().height) {}
 
 void DesktopHost::start(const std::function<void()>& launch) {
     // The splash screen keeps the size that it first finds, and a window manager may have chosen another by now.
@@ -42,6 +42,7 @@ bool DesktopHost::step() {
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
     services_.poll();
     for (int due = pacer_.framesDue(now()); due > 0; --due) engine_.runFrame();
+    audio_.poll();
     drawIfNeeded();
     return !isClosed_;
 }

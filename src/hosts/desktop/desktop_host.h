@@ -7,6 +7,7 @@
 #include "hosts/common/file_storage.h"
 #include "hosts/common/frame_pacer.h"
 #include "hosts/desktop/desktop_services.h"
+#include "hosts/desktop/sdl_audio.h"
 #include "hosts/desktop/sdl_input.h"
 #include "hosts/desktop/sdl_window.h"
 #include "platform/display/engine.h"
@@ -38,6 +39,7 @@ private:
     SdlWindow window_;
     FileStorage storage_;
     DesktopServices services_;
+    SdlAudio audio_;
     Engine engine_;
     SdlInput input_{engine_};
     FramePacer pacer_{0};
