@@ -7,6 +7,7 @@
 #include "platform/display/color.h"
 #include "platform/runtime/number.h"
 #include "platform/runtime/scheduler.h"
+#include "shared/theme/palette.h"
 
 namespace quillane::app {
 
@@ -23,16 +24,16 @@ struct AppConstants final {
     static constexpr int STAGE_HEIGHT = 600;
     static constexpr int FRAMERATE = FRAMES_PER_SECOND;
 
-    static constexpr Color DROPDOWN_LIST_DEFAULT_COLOR = 0xFFFFFF;
-    static constexpr Color DROPDOWN_LIST_HOVER_COLOR = 0xCCE5FF;
-    static constexpr Color DROPDOWN_LIST_SELECTED_COLOR = 0x3399FF;
-    static constexpr Color GO_BUTTON_GREEN_COLOR = 0x00CC00;
-    static constexpr Color RESET_BUTTON_RED_COLOR = 0xCC0000;
-    static constexpr Color FADED_GREEN = 0xE8F5DE;
-    static constexpr Color FADED_RED = 0xF5D2D0;
-    static constexpr Color GREEN = 0x8BCB5C;
-    static constexpr Color RED = 0xDF6C5C;
-    static constexpr Color SPLASH_SCREEN_GREEN = 0x4FCB2D;
+    static constexpr Color DROPDOWN_LIST_DEFAULT_COLOR = shared::Palette::DROPDOWN_LIST_DEFAULT_COLOR;
+    static constexpr Color DROPDOWN_LIST_HOVER_COLOR = shared::Palette::DROPDOWN_LIST_HOVER_COLOR;
+    static constexpr Color DROPDOWN_LIST_SELECTED_COLOR = shared::Palette::DROPDOWN_LIST_SELECTED_COLOR;
+    static constexpr Color GO_BUTTON_GREEN_COLOR = shared::Palette::GO_BUTTON_GREEN_COLOR;
+    static constexpr Color RESET_BUTTON_RED_COLOR = shared::Palette::RESET_BUTTON_RED_COLOR;
+    static constexpr Color FADED_GREEN = shared::Palette::FADED_GREEN;
+    static constexpr Color FADED_RED = shared::Palette::FADED_RED;
+    static constexpr Color GREEN = shared::Palette::GREEN;
+    static constexpr Color RED = shared::Palette::RED;
+    static constexpr Color SPLASH_SCREEN_GREEN = shared::Palette::SPLASH_SCREEN_GREEN;
     static constexpr Color PARKING_LINE_COLOR = 0xA0A0A0;
     static constexpr Color WALL_COLOR = 0xA9A9A9;
 
