@@ -195,12 +195,14 @@ void BaseBrevantisTheme::setLargeButtonStyles(Button& button) {
 
 void BaseBrevantisTheme::setIconButtonStyles(Button& button) {
     setBaseButtonStyles(button);
+    button.editLook().skins = {}; // a button that is named once on the stage has had the default style
     button.editLook().scaleWhenDown = 0.85;
     button.editLook().padding = Insets::all(4);
     setLeastSizes(button, 0, gridSize);
 }
 
 void BaseBrevantisTheme::setLinkButtonStyles(Button& button) {
+    button.editLook().skins = {};
     button.editLook().labelFormats = {.normal = linkFormat};
     setButtonSpacing(button, smallGutterSize * 1.55, smallGutterSize);
     setLeastSizes(button, controlSize, gridSize);

@@ -43,6 +43,7 @@ void BaseBrevantisTheme::setVerticalSimpleScrollBarThumbStyles(Button& thumb) {
 
 void BaseBrevantisTheme::setBareListStyles(kit::Scroller& list) {
     setScrollerStyles(list);
+    list.editLook().background = {};
     list.editLook().padding = Insets::all(2);
     list.editLook().minimumDragDistance = 0.35;
 }

@@ -35,18 +35,24 @@ TEST_F(ParkingThemeTest, SizesFollowTheEditionAndTheScreen) {
     const std::vector<double> fullMetrics{33, 8, 17, 42, 33, 828, 17, 6, 133};
     const Figures web{ScreenSize::SMALL, "1.5", fullMetrics, {14, 17, 18, 26}, 1, 4.07, 17, 39.6, 99};
     const Figures small{ScreenSize::SMALL, "1.5", fullMetrics, {17, 20, 24, 30}, 1, 7.4, 20, 60, 99};
-    const Figures medium{ScreenSize::MEDIUM, "1", {22, 5, 11, 28, 22, 552, 11, 4, 88}, {14, 16, 20, 25}, 2.0 / 3, 5.92, 18.4, 58, 79};
-    const Figures large{ScreenSize::LARGE, "0.75", {17, 4, 8, 21, 17, 414, 8, 3, 67}, {12, 15, 18, 23}, 0.5, 5.55, 19.5, 48, 68};
+    const Figures medium{
+        ScreenSize::MEDIUM, "1", {22, 5, 11, 28, 22, 552, 11, 4, 88}, {14, 16, 20, 25}, 2.0 / 3, 5.92, 18.4, 58, 79};
+    const Figures large{
+        ScreenSize::LARGE, "0.75", {17, 4, 8, 21, 17, 414, 8, 3, 67}, {12, 15, 18, 23}, 0.5, 5.55, 19.5, 48, 68};
 
-    for (const auto& [inches, mobile] : {std::pair{SMALL_SCREEN, small}, {MEDIUM_SCREEN, medium}, {LARGE_SCREEN, large}}) {
+    for (const auto& [inches, mobile] :
+         {std::pair{SMALL_SCREEN, small}, {MEDIUM_SCREEN, medium}, {LARGE_SCREEN, large}}) {
         SCOPED_TRACE(inches);
         restartOn(inches);
         const Figures expected = byEdition(web, mobile);
         const auto& theme = ParkingTheme::instance();
         const shared::ThemeMetrics& m = theme.metrics();
         const shared::FontSizes& f = theme.fontSizes();
-        EXPECT_THAT(expected.metrics, ElementsAreArray({m.gridSize, m.smallGutterSize, m.gutterSize, m.controlSize, m.smallControlSize, m.popUpFillSize, m.calloutBackgroundMinSize, m.scrollBarGutterSize, m.wideControlSize}));
-        EXPECT_THAT(expected.fontSizes, ElementsAreArray({f.smallFontSize, f.regularFontSize, f.largeFontSize, f.extraLargeFontSize}));
+        EXPECT_THAT(expected.metrics, ElementsAreArray({m.gridSize, m.smallGutterSize, m.gutterSize, m.controlSize,
+                                                        m.smallControlSize, m.popUpFillSize, m.calloutBackgroundMinSize,
+                                                        m.scrollBarGutterSize, m.wideControlSize}));
+        EXPECT_THAT(expected.fontSizes,
+                    ElementsAreArray({f.smallFontSize, f.regularFontSize, f.largeFontSize, f.extraLargeFontSize}));
         EXPECT_EQ(device.logLines.back(), concat(byEdition("", "[BaseBrevantisTheme] "), "SCALE: ", expected.scale));
         EXPECT_EQ(theme.screenSize(), expected.screenSize);
         EXPECT_DOUBLE_EQ(theme.themeScale(), expected.themeScale);
@@ -54,16 +60,19 @@ TEST_F(ParkingThemeTest, SizesFollowTheEditionAndTheScreen) {
         EXPECT_EQ(ParkingTheme::presetElementFormat(), (TextFormat{FontFace::BOLD, expected.fontSizes[1], 0x777777}));
 
         EXPECT_DOUBLE_EQ(styled<kit::Label>("html-label").look().format.size, expected.htmlSize);
-        EXPECT_EQ(styled<kit::Label>("bigger-bold-label").look().format.size, (expected.fontSizes[1] + expected.fontSizes[2]) / 2);
+        EXPECT_EQ(styled<kit::Label>("bigger-bold-label").look().format.size,
+                  (expected.fontSizes[1] + expected.fontSizes[2]) / 2);
         EXPECT_DOUBLE_EQ(styled<kit::Header>().height(), expected.headerHeight);
         EXPECT_EQ(styled<kit::Slider>().thumb().size(), (Size{expected.nubSide, expected.nubSide}));
-        EXPECT_DOUBLE_EQ(styled<kit::Button>(byEdition("stop-button", "styleNameStopButton")).width(), 71.68 * expected.themeScale + 8);
+        EXPECT_DOUBLE_EQ(styled<kit::Button>(byEdition("stop-button", "styleNameStopButton")).width(),
+                         71.68 * expected.themeScale + 8);
     }
 }
 
 TEST_F(ParkingThemeTest, MakesEveryRegistrationOfItsEdition) {
     EXPECT_EQ(ParkingTheme::instance().registrationCount(), byEdition(109, 107 + 9));
-    kit::Theme::install(std::make_shared<shared::BrevantisTheme>(framework::AssetLoader::assets(), ParkingTheme::WebSettings{}));
+    kit::Theme::install(
+        std::make_shared<shared::BrevantisTheme>(framework::AssetLoader::assets(), ParkingTheme::WebSettings{}));
     EXPECT_EQ(ParkingTheme::instance().registrationCount(), byEdition(109, 107));
 }
 
@@ -93,7 +102,8 @@ TEST_F(ParkingThemeTest, TheMobileEditionOverridesAndReplacesStylesOfTheBase) {
     EXPECT_EQ(round.skins.valueFor(kit::State::UP, true).color, byEdition(0xCC0000u, 0x3F3F3Bu));
     EXPECT_EQ(round.labelFormats.valueFor(kit::State::DOWN).color, byEdition(0x1A1816u, 0xFFFFFFu));
 
-    EXPECT_EQ(styled<kit::Button>(kit::PickerList::BUTTON_STYLE_NAME).currentIcon().naturalSize().width, byEdition(28, 48));
+    EXPECT_EQ(styled<kit::Button>(kit::PickerList::BUTTON_STYLE_NAME).currentIcon().naturalSize().width,
+              byEdition(28, 48));
 
     const kit::Skin nub = styled<kit::Slider>().thumb().currentSkin();
     EXPECT_EQ(nub.texture->name, "SliderNub");
@@ -119,7 +129,8 @@ TEST_F(ParkingThemeTest, SetsUpOnceInstalledAndMendsAnInvalidFontModifier) {
             fontScaleModifier_ = 0;
         }
     };
-    const auto theme = std::make_shared<Careless>(framework::AssetLoader::assets(), Careless::WebSettings{{9, 11, 12, 17}});
+    const auto theme =
+        std::make_shared<Careless>(framework::AssetLoader::assets(), Careless::WebSettings{{9, 11, 12, 17}});
     double sizeOnComplete = 0;
     theme->listen(Event::COMPLETE, theme.get(), [&] { sizeOnComplete = theme->fontSizes().regularFontSize; });
     kit::Theme::install(theme);
@@ -134,7 +145,8 @@ TEST_F(ParkingThemeTest, SaysWhatIsMissing) {
     startEngine();
     EXPECT_THROW(ParkingTheme::instance(), IllegalOperationError);
     EXPECT_THROW(ParkingTheme::presetElementFormat(), IllegalOperationError);
-    EXPECT_ERROR(ParkingTheme::install(framework::AssetLoader::assets()), ArgumentError, testing::HasSubstr("TextInput"));
+    EXPECT_ERROR(ParkingTheme::install(framework::AssetLoader::assets()), ArgumentError,
+                 testing::HasSubstr("TextInput"));
 }
 
 } // namespace
