@@ -1,0 +1,146 @@
+#include "support/scene_test.h"
+
+namespace quillane::app {
+namespace {
+
+constexpr int DOCK_HEIGHT = byEdition(30, 33);
+
+class LayoutTest : public SceneTest {
+protected:
+    const GameSessionLayout& layout() const { return scene->layout(); }
+
+    /// Everything that the path of a drive or its end depends on.
+    std::vector<double> geometry() const {
+        std::vector<double> numbers{scene->graphicsScale(), tractor().x(), tractor().y(), scene->trailer().y()};
+        for (const auto& wall : {layout().topWall(), layout().leftWall(), layout().bottomWall()}) {
+            numbers.insert(numbers.end(), {wall->y(), std::round(wall->width()), std::round(wall->height())});
+        }
+        for (const auto& trailer : parkedTrailers()) numbers.insert(numbers.end(), {trailer->x(), trailer->y()});
+        return numbers;
+    }
+};
+
+TEST_F(LayoutTest, FitsEachKindOfLotToTheStage) {
+    struct Case {
+        std::string_view lot;
+        double scale, topWallY, bottomWallY, bottomWallEnd;
+        bool hasLeftWall, marksBottomWall;
+        int openSpace;
+    };
+    for (const Case& each : {
+             Case{PULL_THROUGH, 0.27907, 0, 592.8, 600, true, true, 10},
+             Case{"60° Back-In", 0.43574, 77.11, 600 - DOCK_HEIGHT, 600, false, false, 7},
+             Case{"45° Pull-Through", 0.39385, 63.69, 529.11, 536.31, false, true, 4},
+             Case{PARALLEL, 0.33957, 240.58, 352.22, 359.42, false, false, 1},
+             Case{BACK_IN, 0.44444, 0, 600 - DOCK_HEIGHT, 600, true, false, 7},
+         }) {
+        SCOPED_TRACE(each.lot);
+        chooseLot(each.lot);
+        EXPECT_NEAR(scene->graphicsScale(), each.scale, 5e-6);
+        EXPECT_NEAR(layout().topWall()->y(), each.topWallY, 5e-3);
+        EXPECT_NEAR(layout().bottomWall()->y(), each.bottomWallY, 5e-3);
+        EXPECT_NEAR(layout().bottomWall()->bounds().bottom(), each.bottomWallEnd, 5e-3);
+        EXPECT_EQ(layout().leftWall()->visible(), each.hasLeftWall);
+        EXPECT_EQ(layout().bottomWall()->tickMarks().back()->visible(), each.marksBottomWall);
+        std::vector<bool> flags(each.lot == PARALLEL ? 4 : 22, true);
+        flags[each.openSpace] = false;
+        EXPECT_EQ(scene->obstacleTrailerBooleanArray(), flags);
+    }
+    EXPECT_NEAR(tractor().x(), 735.56, 5e-3);
+    EXPECT_NEAR(parked(2).x(), 146.67, 5e-3);
+    ASSERT_EQ(layout().topWall()->tickMarks().size(), 115u);
+    EXPECT_NEAR(layout().topWall()->tickMarks().back()->x(), 1013.33, 5e-3);
+
+    chooseLot(PARALLEL);
+    for (int i = 0; const double x : {40.0, 294.68, 549.35, 804.03})
+        EXPECT_THAT(parked(i++).position(), isAt(x, 348, 5e-3));
+    // Five feet above the hidden line of a space nine feet wide
+    EXPECT_NEAR(tractor().y(), 348 - 1.5 - (8.75 + 5 + 4.25) * 10 * scene->graphicsScale(), 1e-9);
+}
+
+TEST_F(LayoutTest, ALengthThatIsWholeIsNotCutShort) {
+    resize(4000, 600);
+    for (int farWall = 80; farWall <= 240; ++farWall) {
+        if (53 * 600 % farWall != 0) continue;
+        SCOPED_TRACE(farWall);
+        const int length = 53 * 600 / farWall;
+        chooseLot(BACK_IN, farWall);
+        EXPECT_EQ(parked(0).y(), 600 - DOCK_HEIGHT - length);
+        EXPECT_EQ(layout().bottomWall()->y(), 600 - DOCK_HEIGHT);
+        chooseLot(PULL_THROUGH, farWall);
+        EXPECT_EQ(parked(0).y(), 300 - length / 2);
+    }
+}
+
+TEST_F(LayoutTest, DependsOnNothingThatWentBefore) {
+    for (std::size_t index = 0; index < 8; ++index) {
+        const std::string name = Scenarios::getAllScenarios()[index]->name();
+        SCOPED_TRACE(name);
+        startScene();
+        chooseLot(name);
+        const std::vector<double> fresh = geometry();
+
+        startScene(0, 0);
+        chooseLot(name);
+        for (const auto& [width, height] : {std::pair{5000, 4000}, {0, 600}, {1, 1}, {60, 600}, {2'000'000'000, 600}}) {
+            resize(width, height);
+            frames();
+            EXPECT_GT(scene->graphicsScale(), 0);
+            EXPECT_LE(layout().topWall()->numChildren(), ObstacleWall::MAX_TICK_MARKS + 2);
+        }
+        resize(1024, 600);
+        EXPECT_EQ(geometry(), fresh);
+        resize(1024, 600);
+        EXPECT_EQ(geometry(), fresh);
+    }
+}
+
+TEST_F(LayoutTest, AResizeLeavesADrivingRigWhereItIs) {
+    states.toggleState();
+    const std::vector<double> before = geometry();
+    resize(0, 600);
+    EXPECT_EQ(geometry(), before);
+
+    const Point start = tractor().position();
+    resize(880, 600);
+    EXPECT_EQ(tractor().position(), start);
+    EXPECT_DOUBLE_EQ(tractor().scaleX(), 0.4);
+    states.toggleState();
+    EXPECT_NEAR(tractor().x(), 880 - 4 * 64.9, 1e-9);
+}
+
+TEST_F(LayoutTest, ACheckBoxUnderEachSpaceEmptiesItUntilTheDriveBegins) {
+    for (const std::string_view lot : {BACK_IN, std::string_view("45° Back-In"), PARALLEL}) {
+        chooseLot(lot);
+        const Rect box = parked(2).cbToggle().boundsIn(nullptr);
+        EXPECT_NEAR(box.width, byEdition(20.0, 22.5), 1e-9); // upright
+        EXPECT_GT(box.y, parked(2).trailerBottomY());
+        click(box.center());
+        EXPECT_FALSE(scene->obstacleTrailerBooleanArray()[2]);
+        EXPECT_FALSE(parked(2).collisionBounds().enabled);
+    }
+    states.toggleState();
+    click(parked(2).cbToggle());
+    EXPECT_FALSE(parked(2).isEnabled());
+}
+
+TEST_F(LayoutTest, ARowCopesWithOddRequests) {
+    const auto flagsWithOpenSpace = [this](int numTrailers, int openSpace) {
+        ObstacleTrailerCollection row(*scene, numTrailers, 0, 0, openSpace);
+        row.makeTrailers(4);
+        EXPECT_THROW(row.makeTrailers(4), IllegalOperationError);
+        return row.booleanArray();
+    };
+    EXPECT_EQ(flagsWithOpenSpace(5, 5), (std::vector{true, false, true, true, true}));
+    EXPECT_EQ(flagsWithOpenSpace(4, 4), std::vector(4, true));
+    EXPECT_EQ(flagsWithOpenSpace(5, -1), std::vector(5, true));
+
+    PPObstacleTrailerCollection row(*scene);
+    row.makeTrailers(4);
+    row.setBooleanArray(std::vector(30, false));
+    row.setBooleanArray({true, true, true});
+    EXPECT_EQ(row.booleanArray(), (std::vector{true, true, true, false}));
+}
+
+} // namespace
+} // namespace quillane::app
