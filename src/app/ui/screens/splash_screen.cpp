@@ -1,0 +1,46 @@
+#include "app/ui/screens/splash_screen.h"
+
+#include "app/preloader.h"
+#include "framework/events/menu_event.h"
+#include "framework/util/asset_loader.h"
+#include "platform/display/engine.h"
+#include "shared/theme/style_names.h"
+
+namespace quillane::app {
+
+SplashScreen::SplashScreen(std::string_view notice, bool web)
+    : Menu(std::make_shared<Image>(framework::AssetLoader::assets().getTexture("Splash")), false),
+      notice_(add<kit::Label>(std::string(notice))),
+      start_(add<kit::Button>("Start")),
+      web_(web) {
+    notice_->addStyleName(shared::StyleNames::STYLE_NAME_LIGHT_LABEL);
+    start_->addStyleName(shared::StyleNames::STYLE_NAME_LARGE_BUTTON);
+    start_->listen(Event::TRIGGERED, this, &SplashScreen::onPressStart);
+    if constexpr (IS_MOBILE) listen(Event::ADDED_TO_STAGE, this, &SplashScreen::onFirstAdded);
+}
+
+void SplashScreen::onFirstAdded() {
+    unlisten(Event::ADDED_TO_STAGE, this, &SplashScreen::onFirstAdded);
+    Engine::current().dispatch(Preloader::SPLASH_LOADED, true);
+}
+
+void SplashScreen::onPressStart() {
+    start_->unlisten(Event::TRIGGERED, this, &SplashScreen::onPressStart);
+    dispatch(framework::MenuEvent(framework::MenuEvent::PRESSED_PLAY));
+}
+
+void SplashScreen::updateSize(int stageWidth, int stageHeight) {
+    background_->setWidth(stageWidth);
+    background_->setScaleY(background_->scaleX());
+    background_->setY((stageHeight - background_->height()) / 2);
+
+    start_->validate();
+    start_->alignPivot();
+    start_->setPosition(0.73 * stageWidth, 0.88 * stageHeight);
+    if (!web_) start_->setSize(start_->width() * 1.5, start_->height() * 1.25);
+
+    notice_->validate();
+    notice_->setPosition(12, stageHeight - notice_->height() - 8);
+}
+
+} // namespace quillane::app

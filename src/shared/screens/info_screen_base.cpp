@@ -1,0 +1,141 @@
+#include "shared/screens/info_screen_base.h"
+
+#include "framework/edition.h"
+#include "framework/events/menu_event.h"
+#include "framework/util/asset_loader.h"
+#include "platform/display/engine.h"
+#include "shared/theme/style_names.h"
+
+namespace quillane::shared {
+
+std::string siteAddress(std::string_view domain) {
+    const std::size_t separator = domain.find("://");
+    const std::size_t hostStart = separator == std::string_view::npos ? 0 : separator + 3;
+    const std::string_view scheme = hostStart > 0 ? domain.substr(0, hostStart) : "https://";
+    const std::string_view hostName = domain.substr(hostStart);
+    return concat(scheme, hostName.find("www") == std::string_view::npos ? "www." : "", hostName);
+}
+
+InfoScreenBase::InfoScreenBase(const InfoScreenOptions& options)
+    : Menu(nullptr, false),
+      scrollContainer_(add<kit::ScrollContainer>()),
+      web_(options.web),
+      linkURL_(siteAddress(options.domain)),
+      shares_{options.stageWidthPercentageWeb, options.stageHeightPercentageWeb} {
+    constexpr Rect FRAME_GRID = byEdition(Rect{6, 6, 48, 48}, Rect{7, 7, 46, 46});
+    const TexturePtr frame = framework::AssetLoader::assets().getTexture("StrokedRectangle4px");
+    scrollContainer_->editLook().background = kit::Skin::sliced({frame, FRAME_GRID});
+    scrollContainer_->editLook().padding = kit::Insets::all(5);
+    scrollContainer_->setScrollBarDisplayMode(kit::ScrollBarDisplayMode::FIXED);
+    scrollContainer_->setHorizontalScrollPolicy(kit::ScrollPolicy::OFF);
+
+    Sprite& page = scrollContainer_->content();
+    btnOk_ = page.add<kit::Button>("  Ok  ");
+    lblTitle_ = page.add<kit::Label>(options.title);
+    lblTitle_->addStyleName(StyleNames::STYLE_NAME_TITLE_LABEL);
+    line_ = page.add<Quad>(100, 2, BLACK);
+    lblBody_ = page.add<kit::Label>();
+    lblBody_->addStyleName(StyleNames::STYLE_NAME_HTML_LABEL);
+    lblBody_->setWordWrap(true);
+    btnLink_ = page.add<LinkButton>(web_);
+    btnLink_->setAlpha(0);
+    btnBack_ = std::make_shared<kit::Button>(" Back ");
+
+    if (!web_) {
+        btnOk_->validate();
+        btnOk_->setSize(btnOk_->width() * 2, btnOk_->height() * 2);
+        if (options.showBackButtonOnMobile) page.addChild(btnBack_);
+    }
+    btnOk_->setVisible(IS_WEB);
+    btnBack_->setVisible(IS_WEB);
+}
+
+void InfoScreenBase::hideLink() {
+    btnLink_->hide();
+    btnLink_->setCursor(std::nullopt);
+}
+
+void InfoScreenBase::show() {
+    Menu::show();
+    animationClock().delayCall(this, 0.15, [this] { scrollContainer_->revealScrollBars(); });
+}
+
+void InfoScreenBase::updateSize(int stageWidth, int stageHeight) {
+    constexpr double OVERHANG = byEdition(0, 4); // hides the frame of a page that covers the stage
+    const Size size = web_ ? Size{stageWidth * shares_.width, stageHeight * shares_.height}
+                           : Size{stageWidth + OVERHANG, stageHeight + OVERHANG};
+    scrollContainer_->setSize(size.width, size.height);
+    placeContent(size.width);
+    scrollContainer_->invalidate();
+    scrollContainer_->validate();
+    setPosition((stageWidth - size.width) / 2, (stageHeight - size.height) / 2);
+}
+
+void InfoScreenBase::placeContent(double width) {
+    const double middle = width / 2, textWidth = 0.92 * width;
+
+    lblTitle_->setMaxWidth(textWidth / 1.2); // so that the rule stays on the page under a long title
+    lblTitle_->validate();
+    lblTitle_->alignPivot();
+    lblTitle_->setPosition(middle, web_ && shares_.height > 0.9 ? 30 : 50);
+    const double gap = 0.8 * lblTitle_->height();
+
+    line_->setWidth(1.2 * lblTitle_->width());
+    line_->alignPivot();
+    line_->setPosition(middle, lblTitle_->y() + gap);
+
+    lblBody_->setWidth(textWidth);
+    lblBody_->validate();
+    lblBody_->alignPivot(HAlign::CENTER, VAlign::TOP);
+    lblBody_->setPosition(middle, line_->y() + gap);
+    const double bodyBottom = lblBody_->y() + lblBody_->height();
+
+    btnLink_->setSize(textWidth, 0.33 * lblBody_->height());
+    btnLink_->alignPivot(HAlign::LEFT, VAlign::TOP);
+    btnLink_->setY(bodyBottom - btnLink_->height());
+
+    btnOk_->validate();
+    btnOk_->alignPivot();
+    btnOk_->setPosition(middle, bodyBottom + btnOk_->height() - 32);
+    btnBack_->setPosition(30, 30);
+}
+
+void InfoScreenBase::enableEvents() {
+    Menu::enableEvents();
+    switchListeners(true);
+    btnLink_->enableEvents();
+}
+
+void InfoScreenBase::disableEvents() {
+    Menu::disableEvents();
+    switchListeners(false);
+    btnLink_->disableEvents();
+}
+
+void InfoScreenBase::switchListeners(bool on) {
+    btnOk_->listenIf(on, Event::TRIGGERED, this, &InfoScreenBase::onPressOk);
+    btnBack_->listenIf(on, Event::TRIGGERED, this, &InfoScreenBase::onPressOk);
+    btnLink_->listenIf(on, Event::TRIGGERED, this, &InfoScreenBase::onPressLink);
+    nativeWindow().listenIf(on, KeyEvent::KEY_DOWN, this, &InfoScreenBase::onKeyDown);
+    nativeWindow().listenIf(on, ClickEvent::CLICK, this, &InfoScreenBase::onClick);
+}
+
+void InfoScreenBase::onKeyDown(KeyEvent& event) {
+    if (event.keyCode == keys::BACK) event.consume();
+    onPressOk();
+}
+
+void InfoScreenBase::onClick() {
+    btnLink_->completePress();
+    onPressOk();
+}
+
+void InfoScreenBase::onPressLink() {
+    host().device.openUrl(linkURL_);
+}
+
+void InfoScreenBase::onPressOk() {
+    dispatch(framework::MenuEvent(framework::MenuEvent::PRESSED_BACK));
+}
+
+} // namespace quillane::shared
