@@ -160,7 +160,8 @@ int List::indexAt(double y) const {
 Point List::wantedScrollPosition(double viewHeight) const {
     Point position = scrollPosition();
     if (selectedIndex_ < 0) return hasNewItems_ ? Point{} : position;
-    if (selectedIndex_ == shownSelectedIndex_) return position;
+    const bool mayHaveSlippedOut = viewHeightWithSelection_ && viewHeightWithSelection_ != viewHeight;
+    if (selectedIndex_ == shownSelectedIndex_ && !mayHaveSlippedOut) return position;
     const double top = offsets_[selectedIndex_];
     position.y = std::min(top, std::max(position.y, heightOfRows(selectedIndex_ + 1) - viewHeight));
     return position;
@@ -197,6 +198,7 @@ void List::layOutContent(Size view) {
     while (!placeRows(view) && passes < MAX_PASSES) ++passes;
     putSpareRowsAway();
     shownSelectedIndex_ = selectedIndex_;
+    viewHeightWithSelection_ = itemRendererAt(selectedIndex_) ? std::optional(view.height) : std::nullopt;
     hasNewItems_ = false;
     if (passes > 1 || widestRow_ != widest) invalidate(); // the natural size has changed too
 }

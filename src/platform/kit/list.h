@@ -81,8 +81,11 @@ private:
     std::string itemRendererStyleName_;
     int itemCount_ = 0;
     int selectedIndex_ = -1;
-    int shownSelectedIndex_ = -1; // at the last validation
-    bool hasNewItems_ = false;    // since then
+    bool hasNewItems_ = false;
+
+    // At the last validation
+    int shownSelectedIndex_ = -1;
+    std::optional<double> viewHeightWithSelection_; // if the selected row was in view: it stays so in a smaller one
 
     /// Those with the index -1 are spare.
     std::vector<std::shared_ptr<ListRow>> rows_;

@@ -131,6 +131,10 @@ TEST_F(ListTest, RevealsARowAmongRowsOfOtherHeights) {
     list->validate();
     EXPECT_BOX(list->itemRendererAt(500)->boundsIn(nullptr), 0, 230, 200, 70);
     EXPECT_BOX(list->itemRendererAt(496)->boundsIn(nullptr), 0, -50, 200, 70);
+
+    list->setHeight(100);
+    list->validate();
+    EXPECT_BOX(list->itemRendererAt(500)->boundsIn(nullptr), 0, 30, 200, 70);
 }
 
 TEST_F(ListTest, APressOutlastsARebuildThatKeepsTheSelection) {
