@@ -61,7 +61,7 @@ void InfoScreenBase::show() {
 }
 
 void InfoScreenBase::updateSize(int stageWidth, int stageHeight) {
-    constexpr double OVERHANG = byEdition(0, 4); // hides the frame of a page that covers the stage
+    constexpr double OVERHANG = byEdition(0, 4); // leaves a hairline of the frame
     const Size size = web_ ? Size{stageWidth * shares_.width, stageHeight * shares_.height}
                            : Size{stageWidth + OVERHANG, stageHeight + OVERHANG};
     scrollContainer_->setSize(size.width, size.height);

@@ -85,7 +85,11 @@ void TractorSetupScreen::layOutForWeb(double width, double height) {
     unitsNote_->setWidth(COLUMN_WIDTH);
     centerOn(*unitsNote_, width / 2, header_->height() + 10);
 
-    const double left = std::round(0.05 * width), top = 0.18 * height;
+    // On a narrow stage the column and the diagram move outward, clear of the preview and its steppers.
+    constexpr double CLEARANCE = 10;
+    preview_->setPosition(0.4 * width, height / 2);
+    const double left = std::round(std::clamp(preview_->bounds().x - CLEARANCE - COLUMN_WIDTH, 0.0, 0.05 * width));
+    const double top = 0.18 * height;
     centerOn(*presetsHeading_, left + COLUMN_WIDTH / 2, top);
     name_->setSize(COLUMN_WIDTH, 35);
     name_->setPosition(left, top + ROW_PITCH);
@@ -97,16 +101,16 @@ void TractorSetupScreen::layOutForWeb(double width, double height) {
     btnNew_->setPosition(left, listBottom + 32);
     btnDelete_->setPosition(left + COLUMN_WIDTH - BUTTON_WIDTH, btnNew_->y());
 
-    preview_->setPosition(0.4 * width, height / 2);
     middleTick_->setY(0.307 * height);
     const double stepperX = preview_->bounds().right() + 40;
     kit::placeAt(*noseToSteer_, {stepperX, 150});
     kit::placeAt(*wheelBase_, {stepperX, height / 2 - 0.05 * preview_->height()});
 
     diameterHeading_->validate();
-    diameterHeading_->setPosition(0.73 * width, top);
-    const double middle = diameterHeading_->bounds().center().x;
     sizeDiagram(0.3 * width);
+    const double middle = std::max(0.73 * width + diameterHeading_->width() / 2,
+                                   wheelBase_->bounds().right() + CLEARANCE + diagram_->width() / 2);
+    centerOn(*diameterHeading_, middle, top);
     diagram_->setPosition(middle - diagram_->width() / 2, 0.3 * height);
     centerOn(*diameter_, middle, diagram_->y() + 0.42 * diagram_->height());
 }
@@ -135,8 +139,9 @@ void TractorSetupScreen::layOutForMobile(double width, double height) {
     }
     middleTick_->setY(noseToSteer_->bounds().bottom() + 5);
 
-    sizeDiagram(0.25 * width);
     diagram_->setPosition(diameter_->bounds().center().x, diameter_->bounds().bottom() + MARGIN);
+    const double room = std::max(0.0, unitsNote_->y() - diagram_->y()); // short on a wide phone
+    sizeDiagram(std::min(0.25 * width, room * diagram_->texture()->width() / diagram_->texture()->height()));
 }
 
 void TractorSetupScreen::sizeDiagram(double width) {
