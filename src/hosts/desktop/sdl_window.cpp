@@ -16,12 +16,12 @@ Error noGraphicsError() {
                         "). Please check the graphics driver; Mesa's works on any computer."));
 }
 
-} // namespace
-
-SdlWindow::Video::Video() {
+void startVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Through EGL a missing driver is a failure that can be reported; through GLX it ends the process.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // This is a window among others, not a game that takes the desktop over.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -30,16 +30,14 @@ SdlWindow::Video::Video() {
 
     // With no display SDL settles for an invisible window, which only serves someone who has asked for it.
     if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw Error("The display cannot be opened.");
     }
 }
 
-SdlWindow::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+} // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options) {
+    startVideo();
     const bool isOpen = open(options, options.samples) || (options.samples > 0 && open(options, 0));
     if (!isOpen) throw noGraphicsError();
     if (!options.icon.empty()) setIcon(options.icon);
@@ -58,19 +56,15 @@ bool SdlWindow::open(const WindowOptions& options, int samples) {
     window_.reset(SDL_CreateWindow(
         options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
-    return window_ && createContext();
+    if (!window_) return false;
+    SDL_GL_LoadLibrary(nullptr); // and never unloaded: a driver that is loses track of its memory
+    return createContext();
 }
 
 bool SdlWindow::createContext() {
-    // Not every driver can promise to tell of a lost context.
-    for (const int notice : {SDL_GL_CONTEXT_RESET_LOSE_CONTEXT, SDL_GL_CONTEXT_RESET_NO_NOTIFICATION}) {
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, notice);
-        context_.reset(SDL_GL_CreateContext(window_.get()));
-        if (!context_) continue;
-        SDL_GL_SetSwapInterval(1);
-        return true;
-    }
-    return false;
+    context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (context_) SDL_GL_SetSwapInterval(1);
+    return context_ != nullptr;
 }
 
 void SdlWindow::renewContext() {

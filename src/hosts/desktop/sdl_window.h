@@ -1,4 +1,5 @@
-// The desktop's window and its GL context. There is one at a time, and SDL's video runs for as long as it lives.
+// The desktop's window and its GL context. There is one at a time. The first starts SDL's video, which then runs
+// until the process ends.
 #pragma once
 
 #include <map>
@@ -56,18 +57,11 @@ private:
     template <class T, auto release>
     using Handle = std::unique_ptr<T, Releaser<release>>;
 
-    struct Video {
-        Video();
-        Video(const Video&) = delete;
-        ~Video();
-    };
-
     bool open(const WindowOptions& options, int samples);
     bool createContext();
     void setIcon(ByteView png);
     bool hasFlag(SDL_WindowFlags flag) const { return (SDL_GetWindowFlags(window_.get()) & flag) != 0; }
 
-    Video video_;
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Handle<void, SDL_GL_DeleteContext> context_;
     Renderer renderer_;
