@@ -1,22 +1,142 @@
 #include "app/game.h"
 
+#include "app/game_session.h"
 #include "app/globals.h"
-#include "app/preloader.h"
+#include "app/publisher.h"
+#include "app/save.h"
+#include "app/theme/parking_theme.h"
+#include "app/ui/game_ui.h"
+#include "app/ui/input/keyboard_controller.h"
+#include "app/ui/input/slider_controller.h"
+#include "app/ui/screens/app_menu_controller.h"
+#include "app/ui/screens/splash_screen.h"
 #include "framework/util/asset_loader.h"
 #include "platform/display/engine.h"
+#include "platform/kit/focus_manager.h"
 
 namespace quillane::app {
 
+using framework::AssetLoader;
+using framework::MenuEvent;
+
+namespace {
+
+/// A click on Info closes the information screen, and must not open it again.
+constexpr double INFO_DEAF_SECONDS = 0.1;
+
+} // namespace
+
 Game::Game() {
-    framework::AssetLoader::instance().listen(Event::COMPLETE, this, &Game::onAssetsLoaded);
+    Save::initSave();
+    AssetLoader::instance().listen(Event::COMPLETE, this, &Game::onAssetsLoaded);
     Globals::startLoadingAssets();
 }
 
+const GameSession* Game::currentSession() {
+    for (const auto& child : mainStage().children()) {
+        if (const auto* game = dynamic_cast<const Game*>(child.get())) return game->gameSession_.get();
+    }
+    return nullptr;
+}
+
+// Starting up
+
 void Game::onAssetsLoaded() {
-    const auto picture = add<Image>(framework::AssetLoader::assets().getTexture("Splash"));
-    picture->setScale(mainStage().stageWidth() / picture->width());
-    picture->setY((mainStage().stageHeight() - picture->height()) / 2);
-    if constexpr (IS_MOBILE) Engine::current().dispatch(Preloader::SPLASH_LOADED, true);
+    AssetLoader::instance().unlisten(Event::COMPLETE, this, &Game::onAssetsLoaded);
+    ParkingTheme::install(AssetLoader::assets(), false);
+    kit::FocusManager::enable();
+
+    splashScreen_ = add<SplashScreen>(std::string(publisher::RIGHTS_NOTICE), IS_WEB);
+    splashScreen_->listen(MenuEvent::PRESSED_PLAY, this, &Game::onPressStart);
+
+    scenarioLoader_.listen(Event::COMPLETE, this, &Game::onScenariosLoaded);
+    scenarioLoader_.load();
+}
+
+void Game::onScenariosLoaded() {
+    // The tractor setup screen hears of the vehicles first, and brings the stored selection into range.
+    menuController_ = std::make_shared<AppMenuController>(*this, vehicleCollection_);
+    vehicleCollection_.listen(Event::COMPLETE, this, &Game::onPresetsLoaded);
+    vehicleCollection_.loadData();
+}
+
+void Game::onPresetsLoaded() {
+    using Controls = std::conditional_t<IS_WEB, KeyboardController, SliderController>;
+    vehicleController_ = std::make_shared<Controls>(gameStateController_);
+
+    gameSession_ = add<GameSession>(vehicleCollection_);
+    gameStateController_.addToggleable(*gameSession_);
+    gameSession_->setVisible(false);
+    gameUI_ = std::make_shared<GameUI>(*gameSession_, gameStateController_, vehicleCollection_, *vehicleController_);
+
+    const auto& tractors = vehicleCollection_.allTractors();
+    const int index = Save::selectedTractorIndex() < std::ssize(tractors) ? Save::selectedTractorIndex() : 0;
+    gameSession_->loadVehicle(tractors.at(index).clone(), vehicleCollection_.allTrailers().at(index).clone());
+
+    if (pressedStart_) leaveSplashScreen();
+}
+
+void Game::onPressStart() {
+    pressedStart_ = true;
+    if (gameUI_) leaveSplashScreen();
+}
+
+void Game::leaveSplashScreen() {
+    std::exchange(splashScreen_, nullptr)->destroy();
+    startGame();
+}
+
+// Switching screens
+
+void Game::startGame() {
+    if (!vehicleController_->isInitialized()) vehicleController_->init(gameSession_->tractor(), mainStage());
+    gameSession_->enableEvents();
+    gameSession_->setVisible(true);
+    gameUI_->listen(MenuEvent::PRESSED_SETTINGS, this, &Game::onPressSettings);
+    gameUI_->listen(MenuEvent::PRESSED_INFO, this, &Game::onPressInfo);
+    gameUI_->show();
+    addChild(gameUI_);
+}
+
+void Game::hideGame() {
+    gameUI_->hide();
+    gameSession_->setVisible(false);
+    gameSession_->disableEvents();
+    vehicleController_->hide(true);
+    // An arrow that moves a caret must not start a drive that nobody sees.
+    vehicleController_->setIgnoringKeys(true);
+}
+
+void Game::onPressSettings() {
+    hideGame();
+    const auto screen = AppMenuController::tractorSetupScreen();
+    menuController_->setCurrentMenu(screen);
+    screen->listen(MenuEvent::PRESSED_BACK, this, &Game::onReturnToGame);
+}
+
+void Game::onPressInfo() {
+    const auto screen = AppMenuController::aboutScreen();
+    if (screen->visible()) return onReturnToGame();
+
+    addChild(screen);
+    gameSession_->disableEvents();
+    gameUI_->disableEvents();
+    vehicleController_->hide(true);
+    screen->show();
+    screen->listen(MenuEvent::PRESSED_BACK, this, &Game::onReturnToGame);
+}
+
+void Game::onReturnToGame() {
+    AppMenuController::tractorSetupScreen()->unlisten(MenuEvent::PRESSED_BACK, this);
+    AppMenuController::aboutScreen()->unlisten(MenuEvent::PRESSED_BACK, this);
+    menuController_->hideAll();
+    vehicleController_->setIgnoringKeys(false);
+    vehicleController_->show();
+    startGame();
+
+    gameUI_->unlisten(MenuEvent::PRESSED_INFO, this);
+    animationClock().delayCall(this, INFO_DEAF_SECONDS,
+                               [this] { gameUI_->listen(MenuEvent::PRESSED_INFO, this, &Game::onPressInfo); });
 }
 
 } // namespace quillane::app

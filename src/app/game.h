@@ -1,16 +1,54 @@
-// The root object on the stage. It loads the pictures and shows the splash picture.
+// The root object on the stage, which holds every long-lived object of the application.
+//
+// It starts up in steps, each of which waits for the one before: the store, the pictures, the theme and the splash
+// screen, the lots, the vehicles. Once Start has been pressed too, it shows the game screen, and from then on switches
+// between that, the tractor setup screen and the information screen. A data file that cannot be read ends the chain.
 #pragma once
 
+#include <memory>
+
+#include "app/game_state_controller.h"
+#include "app/scenarios/scenario_loader.h"
+#include "app/vehicle_collection.h"
 #include "platform/display/sprite.h"
 
 namespace quillane::app {
+
+class AppMenuController;
+class GameSession;
+class GameUI;
+class SplashScreen;
+class VehicleController;
 
 class Game final : public Sprite {
 public:
     Game();
 
+    /// The driving scene of the game on the stage, for tools that watch it. Null until the vehicles have been loaded.
+    static const GameSession* currentSession();
+
 private:
     void onAssetsLoaded();
+    void onScenariosLoaded();
+    void onPresetsLoaded();
+    void onPressStart();
+    void leaveSplashScreen();
+
+    void startGame();
+    void hideGame();
+    void onPressSettings();
+    void onPressInfo();
+    void onReturnToGame();
+
+    bool pressedStart_ = false;
+    std::shared_ptr<SplashScreen> splashScreen_;
+    ScenarioLoader scenarioLoader_;
+    VehicleCollection vehicleCollection_;
+    std::shared_ptr<AppMenuController> menuController_;
+    GameStateController gameStateController_;
+    std::shared_ptr<VehicleController> vehicleController_;
+    std::shared_ptr<GameSession> gameSession_;
+    std::shared_ptr<GameUI> gameUI_; // once it exists, the game can start
 };
 
 } // namespace quillane::app

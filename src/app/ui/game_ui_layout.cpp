@@ -1,0 +1,169 @@
+// Makes the game screen's controls and places them.
+#include "app/ui/game_ui.h"
+
+#include "app/game_session.h"
+#include "app/theme/parking_theme.h"
+#include "app/ui/controls/replay_progress_bar.h"
+#include "app/ui/input/slider_controller.h"
+#include "app/ui/panels/lot_settings_panel.h"
+#include "app/ui/panels/truck_settings_panel.h"
+#include "shared/theme/style_names.h"
+
+namespace quillane::app {
+
+using shared::StyleNames;
+
+namespace {
+
+constexpr double MARGIN = 12;
+constexpr double PANEL_MARGIN = 40;
+constexpr double REPLAY_MARGIN = 9;
+constexpr double PROGRESS_BAR_HEIGHT = 10;
+constexpr double HEADER_BUTTON_WIDTH = byEdition(80, 100);
+constexpr double RESET_SIDE = byEdition(75, 92);
+/// No theme has a look of that name at present.
+constexpr std::string_view HEADER_BUTTON_STYLE_NAME = "setup-button";
+
+} // namespace
+
+template <class Button>
+std::shared_ptr<Button> GameUI::addButton(std::string label, std::string_view styleName) {
+    auto button = add<Button>(std::move(label));
+    if (!styleName.empty()) button->setStyleName(styleName);
+    button->setFocusEnabled(false); // the space bar and Enter belong to the driving controls
+    return button;
+}
+
+std::shared_ptr<kit::ToggleButton> GameUI::addHeaderButton(std::string label, void (GameUI::*onPress)()) {
+    auto button = addButton<kit::ToggleButton>(std::move(label), HEADER_BUTTON_STYLE_NAME);
+    button->setWidth(HEADER_BUTTON_WIDTH);
+    button->listen(Event::TRIGGERED, this, onPress);
+    return button;
+}
+
+void GameUI::makeButtons() {
+    btnInfo_ = addHeaderButton("Info", &GameUI::onPressInfo);
+    btnTruck_ = addHeaderButton("Truck", &GameUI::onPressTruckSetup);
+    btnLot_ = addHeaderButton("Lot", &GameUI::onPressLotSetup);
+    // These two are selected while their panel is open, however it is closed.
+    btnTruck_->setToggle(false);
+    btnLot_->setToggle(false);
+
+    btnReplays_ = addButton<kit::ToggleButton>("Replays", HEADER_BUTTON_STYLE_NAME);
+    btnSaveReplay_ = addButton<kit::Button>("Save Replay");
+    btnImportReplay_ = addButton<kit::Button>("Import Replay");
+    btnExportReplay_ = addButton<kit::Button>("Export Replay");
+    if constexpr (IS_MOBILE) {
+        btnReplays_->validate(); // its style has a least width of its own
+        btnReplays_->setMinWidth(HEADER_BUTTON_WIDTH);
+        btnSaveReplay_->setHeight(60);
+    }
+    for (const auto& button : {btnSaveReplay_, btnImportReplay_, btnExportReplay_}) button->setVisible(false);
+
+    btnReset_ = addButton<kit::ToggleButton>("Reset", StyleNames::STYLE_NAME_ROUND_BUTTON);
+    btnReset_->setSize(RESET_SIDE, RESET_SIDE);
+    btnReset_->listen(Event::TRIGGERED, this, &GameUI::onPressReset);
+    btnReset_->setVisible(false);
+}
+
+void GameUI::makeReplayButtons() {
+    btnRewindReplay_ = addButton<kit::Button>(
+        "", byEdition(StyleNames::STYLE_NAME_REWIND_BUTTON, ParkingTheme::STYLE_NAME_REWIND_BUTTON));
+    btnStopReplay_ =
+        addButton<kit::Button>("", byEdition(StyleNames::STYLE_NAME_STOP_BUTTON, ParkingTheme::STYLE_NAME_STOP_BUTTON));
+    btnPauseReplay_ = addButton<kit::ToggleButton>(
+        "", byEdition(StyleNames::STYLE_NAME_PAUSE_PLAY_BUTTON, ParkingTheme::STYLE_NAME_PAUSE_PLAY_BUTTON));
+    btnPauseReplay_->setToggle(false);
+    btnRewindReplay_->listen(Event::TRIGGERED, this, &GameUI::onPressRewindReplay);
+    btnStopReplay_->listen(Event::TRIGGERED, this, &GameUI::onPressStopReplay);
+    btnPauseReplay_->listen(Event::TRIGGERED, this, &GameUI::onPressPauseReplay);
+
+    lgReplayButtons_ = add<kit::LayoutGroup>(kit::HorizontalLayout{.gap = byEdition(0.0, 20.0)});
+    lgReplayButtons_->addChild(btnRewindReplay_);
+    lgReplayButtons_->addChild(btnStopReplay_);
+    lgReplayButtons_->addChild(btnPauseReplay_);
+    lgReplayButtons_->setScale(byEdition(0.5, 1.0));
+    lgReplayButtons_->setVisible(false);
+}
+
+void GameUI::makeHeader() {
+    header_ = add<kit::Header>(std::string(AppConstants::TITLE));
+    header_->setRightItems({btnTruck_, btnLot_, btnInfo_});
+    header_->setLeftItems({btnReplays_, btnImportReplay_});
+}
+
+void GameUI::makeSubtitle() {
+    lblSubtitle_ = add<kit::Label>();
+    lblSubtitle_->setStyleName(StyleNames::STYLE_NAME_RIGHT_HEADING);
+    lblSubtitle_->setTouchable(false);
+    lblSubtitle_->setPadding(kit::Insets::all(5));
+    lblSubtitle_->setBackground(kit::Skin::solid(WHITE).withAlpha(0.4));
+}
+
+void GameUI::makePanels(VehicleCollection& vehicleCollection) {
+    const auto adopt = [this](SettingsPanelBase& panel, void (GameUI::*close)()) {
+        gameStateController_.addToggleable(panel);
+        panel.setVisible(false);
+        panel.listen(SettingsChangedEvent::CHANGED_TRACTOR_OR_SCENARIO, this, &GameUI::onChangeTractorOrScenario);
+        panel.listen(Event::CLOSE, this, close);
+    };
+    truckSettingsPanel_ = add<TruckSettingsPanel>(vehicleCollection, gameSession_);
+    adopt(*truckSettingsPanel_, &GameUI::closeTruckSettingsPanel);
+    lotSettingsPanel_ = add<LotSettingsPanel>(gameSession_);
+    adopt(*lotSettingsPanel_, &GameUI::closeLotSettingsPanel);
+}
+
+void GameUI::updateSize(int stageWidth, int stageHeight) {
+    placeHeader(stageWidth);
+    placeReplayControls(stageWidth);
+    placeDrivingButtons(stageWidth, stageHeight);
+    truckSettingsPanel_->setPosition(PANEL_MARGIN, header_->height() + PANEL_MARGIN);
+    lotSettingsPanel_->setPosition(truckSettingsPanel_->position());
+    gameSession_.updateSize(stageWidth, stageHeight);
+}
+
+void GameUI::placeHeader(int stageWidth) {
+    header_->setWidth(stageWidth);
+    header_->validate();
+    const double height = header_->height();
+    for (const auto& button : {btnInfo_, btnLot_, btnTruck_}) button->setHeight(height);
+    if constexpr (IS_MOBILE) btnReplays_->setHeight(height);
+}
+
+void GameUI::placeReplayControls(int stageWidth) {
+    kit::LayoutGroup& group = *lgReplayButtons_;
+    group.validate();
+    group.setPosition(stageWidth - group.width() - REPLAY_MARGIN, REPLAY_MARGIN);
+    if (pbReplayProgress_) {
+        pbReplayProgress_->setPosition(group.x(), group.y() + group.height());
+        pbReplayProgress_->setSize(group.width(), PROGRESS_BAR_HEIGHT);
+        pbReplayProgress_->validate();
+    }
+    updateSubtitlePosition(stageWidth);
+}
+
+void GameUI::updateSubtitlePosition(int stageWidth) {
+    const Rect above = pbReplayProgress_ ? pbReplayProgress_->bounds() : header_->bounds();
+    lblSubtitle_->validate();
+    lblSubtitle_->alignPivot(HAlign::RIGHT, VAlign::TOP);
+    lblSubtitle_->setPosition(stageWidth - MARGIN, above.bottom() + MARGIN);
+    if constexpr (IS_WEB) btnReset_->setY(lblSubtitle_->y() + lblSubtitle_->height() + MARGIN);
+}
+
+void GameUI::placeDrivingButtons(int stageWidth, int stageHeight) {
+    btnSaveReplay_->validate();
+    btnExportReplay_->validate();
+    btnSaveReplay_->setPosition(stageWidth - btnSaveReplay_->width() - MARGIN, MARGIN);
+    const Rect save = btnSaveReplay_->bounds();
+    btnExportReplay_->setPosition(save.x - btnExportReplay_->width() - MARGIN, save.y);
+
+    btnReset_->setX(stageWidth - RESET_SIDE - MARGIN);
+    if constexpr (IS_MOBILE) {
+        btnReset_->setY(save.bottom() + MARGIN);
+        // On a long, low screen the steering slider would lie over it and take its touches.
+        const bool isCovered = btnReset_->y() + RESET_SIDE > stageHeight - SliderController::REACH;
+        if (isCovered) btnReset_->setPosition(save.x - RESET_SIDE - MARGIN, MARGIN);
+    }
+}
+
+} // namespace quillane::app
