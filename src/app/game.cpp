@@ -2,13 +2,12 @@
 
 #include "app/game_session.h"
 #include "app/globals.h"
-#include "app/publisher.h"
 #include "app/save.h"
 #include "app/theme/parking_theme.h"
+#include "app/ui/app_menu_controller.h"
 #include "app/ui/game_ui.h"
 #include "app/ui/input/keyboard_controller.h"
 #include "app/ui/input/slider_controller.h"
-#include "app/ui/screens/app_menu_controller.h"
 #include "app/ui/screens/splash_screen.h"
 #include "framework/util/asset_loader.h"
 #include "platform/display/engine.h"
@@ -46,7 +45,7 @@ void Game::onAssetsLoaded() {
     ParkingTheme::install(AssetLoader::assets(), false);
     kit::FocusManager::enable();
 
-    splashScreen_ = add<SplashScreen>(std::string(publisher::RIGHTS_NOTICE), IS_WEB);
+    splashScreen_ = add<SplashScreen>();
     splashScreen_->listen(MenuEvent::PRESSED_PLAY, this, &Game::onPressStart);
 
     scenarioLoader_.listen(Event::COMPLETE, this, &Game::onScenariosLoaded);

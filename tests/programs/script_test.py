@@ -45,6 +45,25 @@ class ScriptTest(unittest.TestCase):
         self.assertTrue((self.folder / "new/home/Documents").is_dir())
         self.finish()
 
+    def test_tells_the_state_of_a_drive(self):
+        self.start()
+        self.assertEqual(list(self.ask(b"state")), ["error"])
+        self.ask(b"frames 10")
+        [start] = [item for item in self.ask(b"view")["items"] if item.get("text") == "Start"]
+        self.ask(b"click %f %f" % (start["x"], start["y"]))
+        before = self.ask(b"state")
+        self.assertEqual((before["gameState"], before["replay"], before["contact"]), ("setup", "none", None))
+
+        # Forwards, by the key or by the slider, whichever the edition has.
+        for line in [b"key down 38", b"touch begin 1 60 420", b"touch move 1 60 0", b"frames 3000"]:
+            self.ask(line)
+        after = self.ask(b"state")
+        self.assertEqual((after["gameState"], after["scale"]), ("driving", before["scale"]))
+        self.assertLess(after["contact"]["x"], after["tractor"]["x"])
+        self.assertLess(after["tractor"]["x"], after["trailer"]["x"])
+        self.assertLess(after["trailer"]["x"], before["trailer"]["x"])
+        self.finish()
+
     def test_answers_every_line_and_leaves_nothing_behind(self):
         self.start()
         for line in [b"frames 10\r", b"  key  down\t38 ", b"key up 38", b"type  two words \xff", b"click 1.5 -2",

@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include "app/game.h"
+#include "app/game_session.h"
 #include "platform/runtime/errors.h"
 #include "words.h"
 
@@ -39,6 +41,25 @@ Json view(Driver& driver) {
     return Json::object({{"items", Json::array(items)}});
 }
 
+Json state(Driver&) {
+    const app::GameSession* scene = app::Game::currentSession();
+    if (!scene) throw IllegalOperationError("The game has not been loaded yet");
+    const app::Tractor& tractor = scene->tractor();
+    const app::Trailer& trailer = scene->trailer();
+    const std::optional<Point> contact = scene->contact();
+    return Json::object(
+        {{"gameState", Json::string(toString(scene->state()))},
+         {"replay", Json::string(toString(scene->replayState()))},
+         {"scale", scene->graphicsScale()},
+         {"tractor", Json::object({{"x", tractor.x()},
+                                   {"y", tractor.y()},
+                                   {"rotation", tractor.rotation()},
+                                   {"speed", tractor.currentSpeed()},
+                                   {"steer", tractor.steerAngle()}})},
+         {"trailer", Json::object({{"x", trailer.x()}, {"y", trailer.y()}, {"rotation", trailer.rotation()}})},
+         {"contact", contact ? Json::object({{"x", contact->x}, {"y", contact->y}}) : Json()}});
+}
+
 const Command COMMANDS[] = {
     {"frames", "N", [](auto& driver, auto& given) { driver.frames(given.number); }},
     {"key down", "CODE", [](auto& driver, auto& given) { driver.engine().keyDown(given.number); }},
@@ -53,6 +74,7 @@ const Command COMMANDS[] = {
     {"pick", "PATH", [](auto& driver, auto& given) { driver.device.nextPick = given.text; }},
     {"screenshot", "PATH", [](auto& driver, auto& given) { driver.screenshot(given.text); }},
     {.name = "view", .report = view},
+    {.name = "state", .report = state},
 };
 
 Operands readOperands(std::string_view form, Words& words) {

@@ -24,8 +24,11 @@ constexpr int TOP_WALL_INDEX = 1;
 
 GameUI::GameUI(GameSession& gameSession, GameStateController& gameStateController, VehicleCollection& vehicleCollection,
                VehicleController& vehicleController)
-    : Menu(nullptr, false), gameSession_(gameSession), gameStateController_(gameStateController),
-      vehicleController_(vehicleController), replayKeyboardController_(gameSession) {
+    : Menu(nullptr, false),
+      gameSession_(gameSession),
+      gameStateController_(gameStateController),
+      vehicleController_(vehicleController),
+      replayKeyboardController_(gameSession) {
     makeReplayButtons();
     makeButtons();
     makeHeader();

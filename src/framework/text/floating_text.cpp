@@ -16,7 +16,10 @@ constexpr double SLIDE_DECAY = 0.94;
 
 FloatingText::FloatingText(Color fontColor, std::string_view fontName, int fontSize, double minScale, double maxScale,
                            double scaleSpeed, double fadeSpeed, int framesToStand)
-    : fadeDelay(framesToStand), minScale_(minScale), maxScale_(maxScale), scaleSpeed_(scaleSpeed),
+    : fadeDelay(framesToStand),
+      minScale_(minScale),
+      maxScale_(maxScale),
+      scaleSpeed_(scaleSpeed),
       fadeSpeed_(fadeSpeed) {
     if constexpr (IS_MOBILE) {
         background_ = add<Quad>(1, 1);

@@ -44,7 +44,8 @@ LotSettingsPanel::LotSettingsPanel(GameSession& gameSession) : gameSession_(game
 
     btnResetSpacing_ = addButton("Reset");
     btnResetSpacing_->setHeight(30);
-    btnResetSpacing_->setLayoutData({.top = padded(nsSpaceBetweenTrucks_.get()), .right = padded(), .bottom = padded()});
+    btnResetSpacing_->setLayoutData(
+        {.top = padded(nsSpaceBetweenTrucks_.get()), .right = padded(), .bottom = padded()});
     btnResetSpacing_->listen(Event::TRIGGERED, this, &LotSettingsPanel::onPressReset);
 }
 

@@ -16,8 +16,8 @@ TruckSettingsPanel::TruckSettingsPanel(VehicleCollection& vehicleCollection, Gam
 
 void TruckSettingsPanel::makeTractorRow() {
     constexpr double HEIGHT = byEdition(AppConstants::PICKER_LIST_HEIGHT_WEB, AppConstants::PICKER_LIST_HEIGHT_MOBILE);
-    plTractorName_ =
-        add<kit::PickerListOf<TractorProperties>>([](const TractorProperties& tractor) { return tractor.name; });
+    plTractorName_ = add<kit::PickerListOf<TractorProperties>>(
+        [](const TractorProperties& tractor) { return tractor.name.value_or(""); });
     plTractorName_->setHeight(HEIGHT);
     plTractorName_->setMinWidth(byEdition(200, 300));
     if constexpr (IS_MOBILE) plTractorName_->setWidth(300);
@@ -67,7 +67,7 @@ void TruckSettingsPanel::show() {
 
 std::string TruckSettingsPanel::tractorName() const {
     const auto tractor = plTractorName_->selectedItem();
-    std::string name = tractor ? tractor->name : "";
+    std::string name = tractor ? tractor->name.value_or("") : "";
     if (const auto mark = name.find('*'); mark != std::string::npos) name.erase(mark, 1);
     return name;
 }

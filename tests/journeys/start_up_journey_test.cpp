@@ -1,0 +1,76 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "app/game.h"
+#include "app/save.h"
+#include "journeys/journey.h"
+
+namespace quillane::app {
+namespace {
+
+using StartUpJourney = Journey;
+
+TEST_F(StartUpJourney, TheSplashScreenWaitsForStartAndThenGivesWayToTheSetupView) {
+    launch();
+    frames(60);
+    EXPECT_TRUE(showsPicture("Splash"));
+    EXPECT_FALSE(showsTextWith("Loading"));
+    pressKey(keys::UP);
+    EXPECT_FALSE(showsText("Truck") || isDriving());
+
+    clickText("Start");
+    EXPECT_FALSE(showsPicture("Splash"));
+    EXPECT_THAT(shownTexts(), testing::UnorderedElementsAre(AppConstants::TITLE, "Replays", "Truck", "Lot", "Info",
+                                                            "90° Back-In\nPeterbilt 386 Ultracab 72\""));
+
+    frames(30);
+    engine().drawList();
+    frames(120);
+    EXPECT_FALSE(engine().needsDrawing());
+}
+
+TEST_F(StartUpJourney, APressOfStartBeforeThePresetsHaveLoadedIsRemembered) {
+    launch();
+    ASSERT_TRUE(runUntil([this] { return showsText("Start"); }));
+    clickText("Start");
+    ASSERT_EQ(Game::currentSession(), nullptr);
+    frames(10);
+    EXPECT_TRUE(showsSetupView());
+    EXPECT_FALSE(showsText("Start"));
+}
+
+TEST_F(StartUpJourney, WithoutItsPresetsTheProgramStaysOnTheSplashScreen) {
+    const TemporaryFolder folder;
+    for (const auto& file : std::filesystem::directory_iterator(device.applicationFolder)) {
+        const std::string name = file.path().filename();
+        if (name != "Presets.xml") std::filesystem::create_symlink(file, folder / name);
+    }
+    device.applicationFolder = folder.path();
+    launch();
+    frames(30);
+    clickText("Start");
+    frames(30);
+    EXPECT_TRUE(showsText("Start"));
+    EXPECT_TRUE(hasLogged("Presets.xml"));
+}
+
+TEST_F(StartUpJourney, StoredSettingsThatNoLongerFitAreBroughtIntoRange) {
+    Save::initSave();
+    Save::setSelectedTractorIndex(40);
+    Save::setKcra(70);
+    Save::setScenarioName("Gone");
+    Save::setFarWallDistance("90° Back-In", 999);
+    start();
+
+    EXPECT_TRUE(showsText("90° Back-In\nPeterbilt 579 w/ 72\" Sleeper"));
+    EXPECT_EQ(tractor().properties().name, "*Peterbilt 579 w/ 72\" Sleeper");
+    EXPECT_EQ(scene().trailer().properties().currentKCRA(), 465);
+    EXPECT_EQ(scene().farWallDistance(), 190);
+    EXPECT_EQ(Save::kcra(), 46.5);
+    EXPECT_EQ(Save::scenarioName(), "90° Back-In");
+    EXPECT_EQ(Save::getFarWallDistance("90° Back-In"), 190);
+}
+
+} // namespace
+} // namespace quillane::app
