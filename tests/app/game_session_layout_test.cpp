@@ -59,17 +59,17 @@ TEST_F(LayoutTest, FitsEachKindOfLotToTheStage) {
 }
 
 TEST_F(LayoutTest, ALengthThatIsWholeIsNotCutShort) {
-    resize(4000, 600);
-    for (int farWall = 80; farWall <= 240; ++farWall) {
-        if (53 * 600 % farWall != 0) continue;
-        SCOPED_TRACE(farWall);
-        const int length = 53 * 600 / farWall;
-        chooseLot(BACK_IN, farWall);
-        EXPECT_EQ(parked(0).y(), 600 - DOCK_HEIGHT - length);
-        EXPECT_EQ(layout().bottomWall()->y(), 600 - DOCK_HEIGHT);
-        chooseLot(PULL_THROUGH, farWall);
-        EXPECT_EQ(parked(0).y(), 300 - length / 2);
-    }
+    // Each of these comes out a hair too small.
+    resize(1024, 576);
+    chooseLot(BACK_IN, 159); // trailers of 192 pixels
+    EXPECT_EQ(parked(0).y(), 576 - DOCK_HEIGHT - 192);
+    EXPECT_EQ(layout().bottomWall()->y(), 576 - DOCK_HEIGHT);
+    chooseLot(PULL_THROUGH, 159);
+    EXPECT_EQ(parked(0).y(), (576 - 192) / 2);
+
+    resize(1024, 600);
+    chooseLot(PARALLEL, 34, 36);
+    EXPECT_EQ(parked(0).y(), 340);
 }
 
 TEST_F(LayoutTest, DependsOnNothingThatWentBefore) {

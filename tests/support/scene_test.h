@@ -8,6 +8,7 @@
 #include "app/save.h"
 #include "app/scenarios/scenario_loader.h"
 #include "app/scenarios/scenarios.h"
+#include "app/theme/parking_theme.h"
 #include "support/app_textures.h"
 
 namespace quillane::app {
@@ -33,14 +34,12 @@ protected:
     void startScene(int width = 1024, int height = 600) {
         startEngine(width, height);
         Save::initSave();
-        kit::styleProvider<kit::Check>().setDefaultFunction([](kit::Check& check) {
-            check.setIcon(kit::Skin::solid(BLACK).withSize(byEdition(20, 15), byEdition(20, 15)));
-        });
         ScenarioLoader lots;
         lots.load();
         vehicles = std::make_unique<VehicleCollection>();
         vehicles->loadData();
         loadAppTextures(*this);
+        ParkingTheme::install(framework::AssetLoader::assets(), false); // its check boxes size the dock
 
         scene = mainStage().add<GameSession>(*vehicles).get();
         states = {};
