@@ -10,15 +10,9 @@ namespace quillane::kit {
 
 namespace {
 
-/// Before a centred label is cut short, the padding at its sides gives way down to this.
+/// If that keeps a centred label whole, the padding at its sides gives way down to this.
 constexpr double LEAST_SIDE_PADDING = 3;
 constexpr double FOCUS_RING_WIDTH = 2;
-
-/// The top of something that stands in the middle of a height, as far as the padding allows.
-double middleTop(double contentHeight, double height, const Insets& padding) {
-    const double centred = (height - contentHeight) / 2, lowest = height - padding.bottom - contentHeight;
-    return lowest < padding.top ? centred : std::clamp(centred, padding.top, lowest);
-}
 
 } // namespace
 
@@ -71,8 +65,13 @@ void Button::commit() {
     if (!labelRenderer_) return;
     labelRenderer_->setVisible(showsLabel);
     labelRenderer_->setText(label_);
-    labelRenderer_->setFormat(currentLabelFormat());
+    labelRenderer_->editLook() = {.format = currentLabelFormat(), .align = labelAlign()};
     labelRenderer_->validate();
+}
+
+HAlign Button::labelAlign() const {
+    if (look_.gap != INFINITE || !currentIcon()) return look_.horizontalAlign;
+    return look_.iconPosition == IconPosition::LEFT ? HAlign::RIGHT : HAlign::LEFT;
 }
 
 Size Button::labelSize() const {
@@ -107,10 +106,9 @@ Size Button::fitLabel(const Insets& padding) {
 
     double room = size().width - padding.horizontal();
     if (look_.iconPosition != IconPosition::TOP) room -= currentIcon().naturalSize().width + leastGap();
-    if (look_.horizontalAlign == HAlign::CENTER && look_.gap != INFINITE) {
-        room += 2 * std::max(0.0, std::min(padding.left, padding.right) - LEAST_SIDE_PADDING);
-    }
-    labelRenderer_->imposeSize(std::min(natural.width, room), std::nullopt);
+    const bool isCentred = labelAlign() == HAlign::CENTER;
+    const double give = isCentred ? 2 * std::max(0.0, std::min(padding.left, padding.right) - LEAST_SIDE_PADDING) : 0;
+    labelRenderer_->imposeSize(natural.width <= room + give ? natural.width : room, std::nullopt);
     labelRenderer_->validate();
     return labelRenderer_->size();
 }
@@ -122,18 +120,19 @@ void Button::layOut() {
     const auto leftOf = [&](double width) {
         return padding.left + (room - width) * shareBefore(look_.horizontalAlign);
     };
+    const auto topOf = [this](double height) { return (size().height - height) / 2; };
 
     Point labelAt, iconAt;
     if (look_.iconPosition == IconPosition::TOP) {
-        const double top = middleTop(content.height, size().height, padding);
+        const double top = topOf(content.height);
         iconAt = {leftOf(icon.width), top};
         labelAt = {leftOf(label.width), top + content.height - label.height};
     } else {
         const double span = look_.gap == INFINITE && currentIcon() ? room : content.width;
         const double left = leftOf(span);
         const bool isIconFirst = look_.iconPosition == IconPosition::LEFT;
-        iconAt = {isIconFirst ? left : left + span - icon.width, middleTop(icon.height, size().height, padding)};
-        labelAt = {isIconFirst ? left + span - label.width : left, middleTop(label.height, size().height, padding)};
+        iconAt = {isIconFirst ? left : left + span - icon.width, topOf(icon.height)};
+        labelAt = {isIconFirst ? left + span - label.width : left, topOf(label.height)};
     }
     iconAt = iconAt + look_.iconOffset;
     iconBox_ = {std::round(iconAt.x), std::round(iconAt.y), icon.width, icon.height};

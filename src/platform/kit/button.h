@@ -27,7 +27,7 @@ public:
         StateValueSelector<Skin> skins;
         StateValueSelector<Skin> icons; // each shown at its natural size
         StateValueSelector<TextFormat> labelFormats;
-        /// The least room around the content. Where there is more, the content is in the middle of the height.
+        /// The content is always in the middle of the height, so the top and the bottom only add to the natural size.
         Insets padding;
         double gap = 0;    // between icon and label; INFINITE sends them to opposite edges
         double minGap = 0; // what is left of an infinite gap
@@ -74,6 +74,7 @@ protected:
 
 private:
     void onTouch(TouchEvent& event);
+    HAlign labelAlign() const;
     Size labelSize() const;
     double leastGap() const;
     Size contentSize(Size label) const;

@@ -90,7 +90,7 @@ TEST_F(ButtonTest, AHandlerMayDestroyTheButton) {
 
 TEST_F(ButtonTest, ACheckWithoutALabelIsAsLargeAsItsIconButTakesTouchesAroundIt) {
     styleProvider<Check>().setDefaultFunction([](Check& check) {
-        check.editLook().icons.normal = Skin::picture(textureOf(64, 64)).withSize(15, 15);
+        check.editLook().icons.normal = Skin::picture(makeTexture(64, 64)).withSize(15, 15);
         check.editLook().gap = 8;
         check.setMinTouchSize({33, 33});
     });

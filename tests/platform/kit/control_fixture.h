@@ -9,6 +9,7 @@
 #include "platform/display/text_layout.h"
 #include "platform/kit/button.h"
 #include "support/engine_test.h"
+#include "support/textures.h"
 
 namespace quillane::kit {
 
@@ -22,10 +23,6 @@ protected:
         control->setSize(box.width, box.height);
         control->validate();
         return control;
-    }
-
-    static TexturePtr textureOf(double width, double height) {
-        return std::make_shared<Texture>(Texture{.region = {0, 0, width, height}});
     }
 
     /// Notes each such event under a name, for `takeHeard`.

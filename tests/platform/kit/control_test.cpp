@@ -127,7 +127,7 @@ TEST_F(ControlTest, ALabelThatIsTooNarrowCutsEachLineShortOrWraps) {
 }
 
 TEST_F(ControlTest, ASkinIsSlicedAtItsTextureScaleAndMirroredWithinItsBox) {
-    const Skin frame = Skin::sliced({textureOf(20, 20), {4, 4, 10, 12}}).withTextureScale(1.5);
+    const Skin frame = Skin::sliced({makeTexture(20, 20), {4, 4, 10, 12}}).withTextureScale(1.5);
     EXPECT_EQ(frame.naturalSize(), (Size{30, 30}));
     mainStage().add<SkinView>(frame.mirrored().withAlpha(0.5).withOffset({0, -1}))->setBox({100, 50, 200, 80});
     ASSERT_EQ(drawn().size(), 9u);
@@ -137,7 +137,7 @@ TEST_F(ControlTest, ASkinIsSlicedAtItsTextureScaleAndMirroredWithinItsBox) {
 }
 
 TEST_F(ControlTest, AnImageLoaderKeepsItsProportions) {
-    const auto loader = mainStage().add<ImageLoader>(textureOf(120, 60));
+    const auto loader = mainStage().add<ImageLoader>(makeTexture(120, 60));
     loader->setMaxWidth(30);
     loader->setMaxHeight(30);
     loader->validate();

@@ -171,8 +171,8 @@ TEST_F(ListTest, AHandlerMayReplaceTheItemsOrDestroyTheList) {
 TEST_F(RowsTest, AnAccessoryTakesItsRoomAtTheRightEdge) {
     const auto row = put<DefaultListItemRenderer>({0, 0, NOT_A_NUMBER, 30});
     row->editItemLook() = {.iconTextureScale = 2, .minAccessoryGap = 7};
-    row->setItemIcon(textureOf(10, 10));
-    row->setAccessoryTexture(textureOf(8, 8));
+    row->setItemIcon(makeTexture(10, 10));
+    row->setAccessoryTexture(makeTexture(8, 8));
     ASSERT_EQ(drawn().size(), 2u);
     EXPECT_BOX(boxOf(drawn()[0]), 0, 5, 20, 20);
     EXPECT_BOX(boxOf(drawn()[1]), 27, 11, 8, 8);
