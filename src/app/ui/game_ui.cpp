@@ -114,7 +114,9 @@ void GameUI::onPressLotSetup() {
     if (!opens) return;
     lotSettingsPanel_->setVisible(true);
     btnLot_->setSelected(true);
-    // The far wall stays in sight while the manoeuvring space moves it up to the header.
+    // The far wall stays in sight while the manoeuvring space moves it up to the header, and takes no press meant for
+    // it.
+    gameSession_.topWall()->setTouchable(false);
     addChildAt(gameSession_.topWall(), 0);
     addChildAt(header_, 0);
 }

@@ -23,6 +23,15 @@ constexpr double HEADER_BUTTON_WIDTH = byEdition(80, 100);
 constexpr double RESET_SIDE = byEdition(75, 92);
 /// No theme has a look of that name at present.
 constexpr std::string_view HEADER_BUTTON_STYLE_NAME = "setup-button";
+constexpr double MOBILE_SAVE_HEIGHT = 60;
+/// To the right of the largest thumb that the speed slider can have.
+constexpr double BESIDE_SPEED_THUMB = 120;
+
+/// On a long, low screen the sliders come up to Reset and the panels' labels, and would hide them and take their
+/// touches.
+constexpr bool isCrowdedBySliders(int stageHeight) {
+    return IS_MOBILE && stageHeight - SliderController::REACH < MARGIN + MOBILE_SAVE_HEIGHT + MARGIN + RESET_SIDE;
+}
 
 } // namespace
 
@@ -56,7 +65,7 @@ void GameUI::makeButtons() {
     if constexpr (IS_MOBILE) {
         btnReplays_->validate(); // its style has a least width of its own
         btnReplays_->setMinWidth(HEADER_BUTTON_WIDTH);
-        btnSaveReplay_->setHeight(60);
+        btnSaveReplay_->setHeight(MOBILE_SAVE_HEIGHT);
     }
     for (const auto& button : {btnSaveReplay_, btnImportReplay_, btnExportReplay_}) button->setVisible(false);
 
@@ -117,7 +126,8 @@ void GameUI::updateSize(int stageWidth, int stageHeight) {
     placeHeader(stageWidth);
     placeReplayControls(stageWidth);
     placeDrivingButtons(stageWidth, stageHeight);
-    truckSettingsPanel_->setPosition(PANEL_MARGIN, header_->height() + PANEL_MARGIN);
+    const double panelX = isCrowdedBySliders(stageHeight) ? BESIDE_SPEED_THUMB : PANEL_MARGIN;
+    truckSettingsPanel_->setPosition(panelX, header_->height() + PANEL_MARGIN);
     lotSettingsPanel_->setPosition(truckSettingsPanel_->position());
     gameSession_.updateSize(stageWidth, stageHeight);
 }
@@ -158,12 +168,8 @@ void GameUI::placeDrivingButtons(int stageWidth, int stageHeight) {
     btnExportReplay_->setPosition(save.x - btnExportReplay_->width() - MARGIN, save.y);
 
     btnReset_->setX(stageWidth - RESET_SIDE - MARGIN);
-    if constexpr (IS_MOBILE) {
-        btnReset_->setY(save.bottom() + MARGIN);
-        // On a long, low screen the steering slider would lie over it and take its touches.
-        const bool isCovered = btnReset_->y() + RESET_SIDE > stageHeight - SliderController::REACH;
-        if (isCovered) btnReset_->setPosition(save.x - RESET_SIDE - MARGIN, MARGIN);
-    }
+    if constexpr (IS_MOBILE) btnReset_->setY(save.bottom() + MARGIN);
+    if (isCrowdedBySliders(stageHeight)) btnReset_->setPosition(save.x - RESET_SIDE - MARGIN, MARGIN);
 }
 
 } // namespace quillane::app
