@@ -17,7 +17,7 @@ namespace quillane::control_sheet {
 
 namespace {
 
-constexpr Size PAGE{1500, 1000};
+constexpr Size PAGE{1280, 900};
 constexpr double MARGIN = 16;
 constexpr double GAP = 6;
 constexpr double CAPTION_HEIGHT = 18;
@@ -35,7 +35,8 @@ Picture compose(const Specimen& specimen) {
     for (const Picture& picture : specimen.pictures) {
         if (cell.size.width > 0) cell.size.width += GAP;
         paste(picture, {cell.size.width, CAPTION_HEIGHT}, cell.items);
-        cell.size = {cell.size.width + picture.size.width, std::max(cell.size.height, CAPTION_HEIGHT + picture.size.height)};
+        cell.size = {cell.size.width + picture.size.width,
+                     std::max(cell.size.height, CAPTION_HEIGHT + picture.size.height)};
     }
     cell.size.width = std::max(cell.size.width, std::ceil(caption->size().width));
     return cell;
@@ -73,7 +74,8 @@ void drawSheet(double inches, const std::string& folder, double pixelsPerUnit) {
     int number = 0;
     for (const DrawList& page : paginate(collectSpecimens(driver))) {
         const std::string path = concat(folder, "/", name, "-", ++number, ".png");
-        hosts::writePng(screen.render(page, roundToInt(PAGE.width * pixelsPerUnit), roundToInt(PAGE.height * pixelsPerUnit)), path);
+        hosts::writePng(
+            screen.render(page, roundToInt(PAGE.width * pixelsPerUnit), roundToInt(PAGE.height * pixelsPerUnit)), path);
         std::puts(path.c_str());
     }
     if (driver.failureCount() > 0) throw Error("A control failed while it was being drawn");
@@ -91,7 +93,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        for (const double inches : byEdition<std::vector<double>>({5}, {5, 7, 10})) control_sheet::drawSheet(inches, argv[1], pixelsPerUnit);
+        for (const double inches : byEdition<std::vector<double>>({5}, {5, 7, 10}))
+            control_sheet::drawSheet(inches, argv[1], pixelsPerUnit);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

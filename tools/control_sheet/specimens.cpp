@@ -29,7 +29,8 @@ namespace {
 using std::make_shared;
 using Texts = std::vector<std::string>;
 
-constexpr auto SENTENCE = "Back the trailer into the open spot without touching the walls, the curb or the parked trailers.";
+constexpr auto SENTENCE =
+    "Back the trailer into the open spot without touching the walls, the curb or the parked trailers.";
 const Texts LOTS{"90 Degree Back-In", "Pull-Through", "Parallel Parking", "Sleeper (long)", "Day Cab"};
 
 enum class Pose { UP, HOVERED, PRESSED, FOCUSED, OPEN, DISABLED };
@@ -65,6 +66,9 @@ private:
         control->setPosition(20, 20);
         control->setEnabled(pose != Pose::DISABLED);
         mainStage().addChild(control);
+        // A style that leaves no gap after its icon is one for buttons without a label.
+        auto* button = dynamic_cast<kit::Button*>(control.get());
+        if (button && button->currentIcon() && button->look().gap == 0) button->setLabel("");
         driver_.frames();
 
         const Point centre = control->bounds().center();
@@ -89,7 +93,8 @@ private:
         }
         const Rect area = extent.rect();
         Picture picture{.size = {std::ceil(area.width), std::ceil(area.height)}};
-        const Painter painter = Painter(picture.items).within({.tx = -std::floor(area.x), .ty = -std::floor(area.y)}, 1);
+        const Painter painter =
+            Painter(picture.items).within({.tx = -std::floor(area.x), .ty = -std::floor(area.y)}, 1);
         for (const DrawItem& item : items) painter.paint(item);
         return picture;
     }
@@ -116,7 +121,8 @@ void addButtons(Collector& sheet) {
     sheet.add<kit::ToggleButton>("ToggleButton", PRESSABLE, 2, toggle<kit::ToggleButton>);
     sheet.add<kit::Check>("Check", PRESSABLE, 2, toggle<kit::Check>);
     sheet.add<kit::Radio>("Radio", PRESSABLE, 2, toggle<kit::Radio>);
-    sheet.add<kit::ToggleSwitch>("ToggleSwitch", PASSIVE, 2, [](int isOn) { return make_shared<kit::ToggleSwitch>(isOn); });
+    sheet.add<kit::ToggleSwitch>("ToggleSwitch", PASSIVE, 2,
+                                 [](int isOn) { return make_shared<kit::ToggleSwitch>(isOn); });
     sheet.add<kit::TabBar>("TabBar", PASSIVE, 1, [](int) { return make_shared<kit::TabBar>(Texts{"Truck", "Lot"}); });
     sheet.add<kit::PageIndicator>("PageIndicator", STILL, 1, [](int) { return make_shared<kit::PageIndicator>(4, 1); });
     sheet.add<kit::ButtonGroup>("ButtonGroup", STILL, 1, [](int) {
@@ -126,18 +132,19 @@ void addButtons(Collector& sheet) {
 
 void addTexts(Collector& sheet) {
     sheet.add<kit::Label>("Label", PASSIVE, 1, [](int) { return make_shared<kit::Label>("Kingpin\nto axle: 40"); });
-    sheet.add<kit::TextRenderer>("TextRenderer", STILL, 1, [](int) { return make_shared<kit::TextRenderer>("Kingpin"); });
+    sheet.add<kit::TextRenderer>("TextRenderer", STILL, 1,
+                                 [](int) { return make_shared<kit::TextRenderer>("Kingpin"); });
     sheet.add<kit::TextInput>("TextInput", EDITABLE, 2, [](int isEmpty) {
         const auto input = make_shared<kit::TextInput>();
         input->setText(isEmpty ? "" : "40");
         input->setPrompt("ft");
         return input;
     });
-    sheet.add<kit::NumericStepper>("NumericStepper", PASSIVE, 1, [](int) { return make_shared<kit::NumericStepper>(40); });
+    sheet.add<kit::NumericStepper>("NumericStepper", PASSIVE, 1,
+                                   [](int) { return make_shared<kit::NumericStepper>(40); });
     sheet.add<kit::TextArea>("TextArea", EDITABLE, 1, [](int) { return make_shared<kit::TextArea>("Day cab"); });
-    sheet.add<kit::ScrollText>("ScrollText", PASSIVE, 1, [](int) {
-        return sized(220, NOT_A_NUMBER, make_shared<kit::ScrollText>(SENTENCE));
-    });
+    sheet.add<kit::ScrollText>("ScrollText", PASSIVE, 1,
+                               [](int) { return sized(220, NOT_A_NUMBER, make_shared<kit::ScrollText>(SENTENCE)); });
 }
 
 void addRanges(Collector& sheet) {

@@ -20,7 +20,8 @@ struct Specimen {
     std::vector<Picture> pictures;
 };
 
-/// One for each of the theme's registrations. The states are brought about by real input, on a stage that must be empty.
+/// One for each of the theme's registrations. The states are brought about by real input, on a stage that must be
+/// empty.
 std::vector<Specimen> collectSpecimens(hosts::Driver& driver);
 
 } // namespace quillane::control_sheet

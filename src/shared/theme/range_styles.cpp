@@ -29,7 +29,9 @@ void BaseBrevantisTheme::setProgressBarStyles(kit::ProgressBar& bar) {
 
 void BaseBrevantisTheme::setGaugeStyles(kit::ProgressBar& bar, Color background, Color fill) {
     bar.editLook().backgrounds = square(smallControlSize, {.normal = Skin::solid(background)});
-    bar.editLook().fills = {.normal = Skin::solid(fill).withSize(1, smallControlSize)};
+    const bool isVertical = bar.direction() == kit::Direction::VERTICAL;
+    bar.editLook().fills =
+        sized(isVertical ? Size{smallControlSize, 1} : Size{1, smallControlSize}, {.normal = Skin::solid(fill)});
 }
 
 void BaseBrevantisTheme::setBarGaugeProgressBarStyles(kit::ProgressBar& bar) {

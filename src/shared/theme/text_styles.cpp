@@ -72,7 +72,9 @@ void BaseBrevantisTheme::setNumericStepperTextInputStyles(TextInput& input) {
 }
 
 void BaseBrevantisTheme::setNumericStepperButtonStyles(kit::Button& button) {
-    setSkinnedButtonStyles(button, {.normal = Skin::picture(arrowTexture),
+    const Skin arrow = Skin::picture(arrowTexture);
+    const bool pointsBack = button.hasStyleName(kit::NumericStepper::DECREMENT_BUTTON_STYLE_NAME);
+    setSkinnedButtonStyles(button, {.normal = pointsBack ? arrow.mirrored() : arrow,
                                     .selected = Skin::solid(BUTTON_DOWN_COLOR),
                                     .selectedDisabled = Skin::sliced(buttonSelectedDisabledSkinTextures)});
 }

@@ -1,5 +1,6 @@
 #include "app/theme/parking_theme.h"
 
+#include "control_sheet/specimens.h"
 #include "platform/kit/defaults.h"
 #include "platform/kit/header.h"
 #include "platform/kit/label.h"
@@ -74,6 +75,26 @@ TEST_F(ParkingThemeTest, MakesEveryRegistrationOfItsEdition) {
     kit::Theme::install(
         std::make_shared<shared::BrevantisTheme>(framework::AssetLoader::assets(), ParkingTheme::WebSettings{}));
     EXPECT_EQ(ParkingTheme::instance().registrationCount(), byEdition(109, 107));
+}
+
+TEST_F(ParkingThemeTest, EveryStyleCanBeDrawnInEveryStateAndCutsNoTextShort) {
+    for (const double inches : {SMALL_SCREEN, MEDIUM_SCREEN, LARGE_SCREEN}) {
+        restartOn(inches);
+        const auto specimens = control_sheet::collectSpecimens(*this);
+        EXPECT_EQ(std::ssize(specimens), ParkingTheme::instance().registrationCount());
+        for (const control_sheet::Specimen& specimen : specimens) {
+            SCOPED_TRACE(concat(specimen.caption, " on ", inches, " inches"));
+            for (const control_sheet::Picture& picture : specimen.pictures) {
+                EXPECT_FALSE(picture.items.empty());
+                for (const DrawItem& item : picture.items) {
+                    if (!item.text) continue;
+                    EXPECT_THAT(item.text->text(), testing::Not(testing::HasSubstr("\u2026")));
+                    EXPECT_GE(item.text->glyphs().front().format.size,
+                              ParkingTheme::instance().fontSizes().smallFontSize);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(ParkingThemeTest, ANameCountsOnlyOnItsOwnKindAndReplacesTheDefault) {
