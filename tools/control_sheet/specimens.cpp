@@ -42,6 +42,12 @@ const Poses PRESSABLE{Pose::UP, Pose::PRESSED, Pose::DISABLED};
 const Poses HOVERABLE{Pose::UP, Pose::HOVERED, Pose::PRESSED, Pose::DISABLED};
 const Poses EDITABLE{Pose::UP, Pose::FOCUSED, Pose::DISABLED};
 
+/// Its skin is a stepper's arrow, or its style leaves no gap for a label after the icon.
+bool showsOnlyAPicture(const kit::Button& button) {
+    const TexturePtr& skin = button.look().skins.normal.texture;
+    return (skin && skin->name == "Arrow") || (button.currentIcon() && button.look().gap == 0);
+}
+
 class Collector {
 public:
     explicit Collector(hosts::Driver& driver) : driver_(driver) {}
@@ -66,9 +72,8 @@ private:
         control->setPosition(20, 20);
         control->setEnabled(pose != Pose::DISABLED);
         mainStage().addChild(control);
-        // A style that leaves no gap after its icon is one for buttons without a label.
         auto* button = dynamic_cast<kit::Button*>(control.get());
-        if (button && button->currentIcon() && button->look().gap == 0) button->setLabel("");
+        if (button && showsOnlyAPicture(*button)) button->setLabel("");
         driver_.frames();
 
         const Point centre = control->bounds().center();

@@ -225,7 +225,8 @@ void TextInput::layOut() {
     const Rect area = textArea();
     view_->setClipRect(area);
     const auto topOf = [this](const TextField& line) {
-        return std::round(look_.padding.top + (size().height - look_.padding.vertical() - line.height()) / 2);
+        const double top = currentSkin().offset.y + look_.padding.top; // the text stays in the middle of its frame
+        return std::round(top + (size().height - look_.padding.vertical() - line.height()) / 2);
     };
     const double promptSpare = std::max(0.0, area.width - promptField_->width());
     promptField_->setPosition(area.x + std::round(promptSpare * shareBefore(look_.promptAlign)), topOf(*promptField_));

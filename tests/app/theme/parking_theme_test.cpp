@@ -4,7 +4,9 @@
 #include "platform/kit/defaults.h"
 #include "platform/kit/header.h"
 #include "platform/kit/label.h"
+#include "platform/kit/passive/numeric_stepper.h"
 #include "platform/kit/picker_list.h"
+#include "platform/kit/progress_bar.h"
 #include "platform/kit/slider.h"
 #include "support/errors.h"
 #include "support/themed_test.h"
@@ -95,6 +97,23 @@ TEST_F(ParkingThemeTest, EveryStyleCanBeDrawnInEveryStateAndCutsNoTextShort) {
             }
         }
     }
+}
+
+TEST_F(ParkingThemeTest, ALabelIsInTheMiddleOfAButtonWithUnevenPadding) {
+    kit::Button& button = styled<kit::Button>("link-button");
+    button.setLabel("Rig");
+    button.validate();
+    EXPECT_NEAR(centerOf(*button.children().front()).y, centerOf(button).y, 0.5);
+}
+
+TEST_F(ParkingThemeTest, ArrowsAndGaugesFollowTheirDirection) {
+    EXPECT_TRUE(styled<kit::Button>(kit::NumericStepper::DECREMENT_BUTTON_STYLE_NAME).currentSkin().isMirrored);
+    EXPECT_FALSE(styled<kit::Button>(kit::NumericStepper::INCREMENT_BUTTON_STYLE_NAME).currentSkin().isMirrored);
+
+    const auto gauge = std::make_shared<kit::ProgressBar>(kit::Direction::VERTICAL);
+    gauge->setStyleName("bar-gauge");
+    gauge->validate();
+    EXPECT_EQ(gauge->fillBox().height, 1);
 }
 
 TEST_F(ParkingThemeTest, ANameCountsOnlyOnItsOwnKindAndReplacesTheDefault) {
