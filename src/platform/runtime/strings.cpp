@@ -1,5 +1,6 @@
 #include "platform/runtime/strings.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include <utf8cpp/utf8.h>
@@ -72,6 +73,13 @@ std::string encodeUtf8(std::u32string_view codePoints) {
 std::string firstCharacters(std::string_view text, std::size_t count) {
     constexpr std::size_t LONGEST_SEQUENCE = 4;
     return encodeUtf8(decodeUtf8(text.substr(0, count * LONGEST_SEQUENCE)).substr(0, count));
+}
+
+std::string asOneLine(std::string_view text, std::size_t maxLength) {
+    std::u32string line = decodeUtf8(firstCharacters(text, maxLength + 1));
+    if (line.size() > maxLength) line.back() = U'\u2026';
+    std::replace_if(line.begin(), line.end(), isControlCharacter, U' ');
+    return encodeUtf8(line);
 }
 
 } // namespace quillane::inline runtime

@@ -41,4 +41,12 @@ std::string encodeUtf8(std::u32string_view codePoints);
 /// At most the first `count` code points, as valid UTF-8.
 std::string firstCharacters(std::string_view text, std::size_t count);
 
+constexpr bool isControlCharacter(char32_t character) {
+    return character < 0x20 || (character >= 0x7F && character < 0xA0);
+}
+
+/// Any bytes as a line that can be shown: control characters become blanks, and an ellipsis stands for whatever follows
+/// the first `maxLength` characters.
+std::string asOneLine(std::string_view text, std::size_t maxLength);
+
 } // namespace quillane::inline runtime

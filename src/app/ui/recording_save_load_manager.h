@@ -1,0 +1,101 @@
+// Opens the list of replay slots under Save Replay or Replays, and does what its rows ask for: save, play, rename,
+// delete, show the settings, import and export. It sends SaveLoadEvent::OPENED_LIST and SaveLoadEvent::SAVED.
+//
+// It follows the game state by itself. When a drive starts or ends, the list and the name dialog close as on Cancel,
+// so SAVED is only ever sent during a drive; and it ends a drive before it starts a replay.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/events/save_load_event.h"
+#include "app/interfaces/i_toggleable_game_state.h"
+#include "framework/interfaces/i_event_toggle.h"
+#include "platform/runtime/bytes.h"
+#include "platform/runtime/event_dispatcher.h"
+
+namespace quillane::kit {
+class Button;
+class ToggleButton;
+} // namespace quillane::kit
+
+namespace quillane::app {
+
+class GameSession;
+class GameStateController;
+class SaveLoadList;
+class TextInputAlert;
+class VehicleController;
+
+class RecordingSaveLoadManager final : public EventDispatcher,
+                                       public framework::IEventToggle,
+                                       public IToggleableGameState {
+public:
+    /// All of them must outlive the manager. Only the rows import and export, so the last two buttons stay hidden.
+    RecordingSaveLoadManager(GameSession& gameSession, GameStateController& gameStateController,
+                             VehicleController& vehicleController, kit::Button& btnSave, kit::ToggleButton& btnLoad,
+                             kit::Button& btnImport, kit::Button& btnExport);
+
+    /// Listens to those of Save Replay and Replays that are visible now.
+    void enableEvents() override;
+    /// Also closes the list and the name dialog, which would lie over whatever screen comes next.
+    void disableEvents() override;
+    void setState(GameState state) override;
+
+    void showSaveList() { showList(true); }
+    void showLoadList() { showList(false); }
+    void hideList();
+
+private:
+    // The list
+    void onPressSave();
+    void onPressLoad();
+    void updateLoadButton();
+    void makeList();
+    void showList(bool isSaveList);
+    void reopenList(bool isSaveList);
+    void refreshList();
+    bool isListShowing() const;
+    void onListClosed();
+
+    // The slots
+    void onRowChosen();
+    void saveAttempt(const std::string& name, int slot);
+    void load(const SaveData& row);
+    void onPressEdit(const SaveLoadEvent& event);
+    void onPressDelete(const SaveLoadEvent& event);
+    void deleteSlot(int slot);
+    void onPressInfo(const SaveLoadEvent& event);
+    /// Tells whether the slot was written, and tells the learner if it was not.
+    bool store(const SaveData& slot);
+    /// The record must have passed GameSession::checkReplay.
+    void play(const SerializableRecording& recording);
+
+    // The dialogs
+    void askForName(const std::string& offeredName, std::function<void(const std::string&)> onName);
+    void onNameDialogClosed();
+    void closeNameDialog();
+    void setAlertShowing(bool showing);
+
+    // Files and sharing
+    void onPressExport(const SaveLoadEvent& event);
+    void exportByEmail(const std::string& path, ByteView contents);
+    void onPressImport(const SaveLoadEvent& event);
+    void importWithDialog(int importIndex);
+    void importWithFileBrowser(int importIndex);
+    void importReplay(ByteView contents, std::string_view fileName, int importIndex);
+
+    GameSession& gameSession_;
+    GameStateController& gameStateController_;
+    VehicleController& vehicleController_;
+    kit::Button& btnSave_;
+    kit::ToggleButton& btnLoad_;
+    std::shared_ptr<SaveLoadList> list_; // made at the first opening
+    std::shared_ptr<TextInputAlert> nameDialog_;
+    bool isSaveList_ = false;
+    bool areEventsEnabled_ = false;
+};
+
+} // namespace quillane::app
