@@ -166,13 +166,13 @@ void RecordingSaveLoadManager::onRowChosen() {
 }
 
 void RecordingSaveLoadManager::saveAttempt(const std::string& name, int slot) {
-    gameSession_.stopRecording();
     const VehicleRecording* attempt = gameSession_.getLastRecording();
     if (!attempt) return;
     const SaveData saved(name, SaveData::USER_SAVE,
                          std::make_shared<SerializableRecording>(gameSession_.buildSerializableRecording(*attempt)),
                          slot);
-    if (!store(saved)) return;
+    if (!store(saved)) return; // the drive goes on, and so does its recording
+    gameSession_.stopRecording();
     updateLoadButton();
     dispatch(SaveLoadEvent(SaveLoadEvent::SAVED, saved, true));
 }
