@@ -4,6 +4,7 @@
 #include "app/ui/input/vehicle_controller.h"
 #include "app/ui/panels/lot_settings_panel.h"
 #include "app/ui/panels/truck_settings_panel.h"
+#include "app/ui/recording_save_load_manager.h"
 #include "framework/events/menu_event.h"
 #include "framework/text/floating_text.h"
 #include "platform/display/engine.h"
@@ -31,6 +32,9 @@ GameUI::GameUI(GameSession& gameSession, GameStateController& gameStateControlle
       replayKeyboardController_(gameSession) {
     makeReplayButtons();
     makeButtons();
+    saveLoadManager_ =
+        std::make_shared<RecordingSaveLoadManager>(gameSession, gameStateController, vehicleController, *btnSaveReplay_,
+                                                   *btnReplays_, *btnImportReplay_, *btnExportReplay_);
     makeHeader();
     gameStateController.addToggleable(*this);
     makeSubtitle();
@@ -39,6 +43,8 @@ GameUI::GameUI(GameSession& gameSession, GameStateController& gameStateControlle
     gameSession.listen(CollisionEvent::CAB_HIT_TRAILER, this, &GameUI::onHitObstacle);
     gameSession.listen(CollisionEvent::HIT_OBSTACLE, this, &GameUI::onHitObstacle);
     gameSession.listen(RecordingEvent::PLAYBACK_STARTED, this, &GameUI::onReplayStarted);
+    saveLoadManager_->listen(SaveLoadEvent::SAVED, this, &GameUI::onSavedRecording);
+    saveLoadManager_->listen(SaveLoadEvent::OPENED_LIST, this, &GameUI::closePanels);
     listen(Event::ADDED_TO_STAGE, this, &GameUI::onAdded);
 }
 
@@ -69,6 +75,7 @@ void GameUI::setEventsEnabled(bool enabled) {
     vehicleController_.listenIf(enabled, SettingsChangedEvent::TOP_SPEED, this, &GameUI::onChangeMaxSpeed);
     nativeWindow().listenIf(enabled, KeyEvent::KEY_DOWN, this, &GameUI::onPressAndroidBackButton);
     btnReset_->setTouchable(enabled);
+    enabled ? saveLoadManager_->enableEvents() : saveLoadManager_->disableEvents();
 }
 
 // The setup and driving views
@@ -77,6 +84,7 @@ void GameUI::setState(GameState state) {
     const bool isDriving = state == GameState::DRIVING;
     isDriving ? changeToDrivingView() : changeToSetupView();
     btnSaveReplay_->setVisible(isDriving);
+    if (isDriving) saveLoadManager_->enableEvents(); // now for Save Replay too
     if (IS_MOBILE && isDriving) btnReset_->setSelected(false);
     removeFloatingText();
 }
@@ -86,6 +94,7 @@ void GameUI::changeToDrivingView() {
     header_->setVisible(false);
     kit::FocusManager::clearFocus();
     closePanels();
+    saveLoadManager_->hideList();
     if constexpr (IS_MOBILE) {
         lblSubtitle_->setVisible(false);
         vehicleController_.show();

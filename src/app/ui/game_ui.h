@@ -29,6 +29,7 @@ namespace quillane::app {
 
 class GameSession;
 class LotSettingsPanel;
+class RecordingSaveLoadManager;
 class ReplayProgressBar;
 class ReplayTimerLabel;
 class TruckSettingsPanel;
@@ -84,6 +85,7 @@ private:
     void onPressInfo();
     void onPressReset();
     void onPressAndroidBackButton(KeyEvent& event);
+    void onSavedRecording() { gameStateController_.toggleState(); }
     void onChangeTractorOrScenario();
     void onChangeMaxSpeed(const SettingsChangedEvent& event);
 
@@ -114,6 +116,7 @@ private:
     std::shared_ptr<kit::Button> btnExportReplay_, btnImportReplay_; // never shown: the rows of the list have their own
     std::shared_ptr<TruckSettingsPanel> truckSettingsPanel_;
     std::shared_ptr<LotSettingsPanel> lotSettingsPanel_;
+    std::shared_ptr<RecordingSaveLoadManager> saveLoadManager_;
     std::shared_ptr<framework::FloatingText> floatingText_, floatingText2_; // the lines of the latest notice
 
     std::shared_ptr<kit::LayoutGroup> lgReplayButtons_;

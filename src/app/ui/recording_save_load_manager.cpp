@@ -60,6 +60,7 @@ RecordingSaveLoadManager::RecordingSaveLoadManager(GameSession& gameSession, Gam
       vehicleController_(vehicleController),
       btnSave_(btnSave),
       btnLoad_(btnLoad) {
+    btnLoad.setToggle(false); // it is selected while the load list is open, however that comes about
     btnImport.setVisible(false);
     btnExport.setVisible(false);
     gameStateController.addToggleable(*this);
@@ -97,8 +98,7 @@ void RecordingSaveLoadManager::onPressSave() {
 
 void RecordingSaveLoadManager::onPressLoad() {
     if constexpr (IS_WEB) return showLoadList();
-    shared::PermissionChecker::checkFilePermissions(
-        this, [this] { showLoadList(); }, [this] { onListClosed(); });
+    shared::PermissionChecker::checkFilePermissions(this, [this] { showLoadList(); });
 }
 
 void RecordingSaveLoadManager::updateLoadButton() {
@@ -125,12 +125,12 @@ void RecordingSaveLoadManager::showList(bool isSaveList) {
     isSaveList_ = isSaveList;
     refreshList();
     list_->showUnder(isSaveList ? btnSave_ : btnLoad_);
+    btnLoad_.setSelected(!isSaveList);
 }
 
 void RecordingSaveLoadManager::reopenList(bool isSaveList) {
     hideList();
     showList(isSaveList);
-    btnLoad_.setSelected(!isSaveList);
 }
 
 void RecordingSaveLoadManager::refreshList() {

@@ -17,11 +17,10 @@ void showFilePermissionError() {
 
 } // namespace
 
-void PermissionChecker::checkFilePermissions(Object* owner, std::function<void()> onGranted,
-                                             std::function<void()> onRefused) {
-    const auto onAnswer = [onGranted = std::move(onGranted), onRefused = std::move(onRefused)](bool isGranted) {
-        if (!isGranted) showFilePermissionError();
-        if (const auto& next = isGranted ? onGranted : onRefused) next();
+void PermissionChecker::checkFilePermissions(Object* owner, std::function<void()> onGranted) {
+    const auto onAnswer = [onGranted = std::move(onGranted)](bool isGranted) {
+        if (!isGranted) return showFilePermissionError();
+        if (onGranted) onGranted();
     };
     if (host().files.hasStoragePermission()) return onAnswer(true);
 

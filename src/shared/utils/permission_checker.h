@@ -11,10 +11,9 @@ class PermissionChecker final {
 public:
     PermissionChecker() = delete;
 
-    /// Calls `onGranted` at once if the program has the permission, and otherwise asks for it. A refusal shows an alert
-    /// and calls `onRefused`. An answer that comes after the owner's death is dropped.
-    static void checkFilePermissions(Object* owner, std::function<void()> onGranted = {},
-                                     std::function<void()> onRefused = {});
+    /// Calls `onGranted` at once if the program has the permission, and otherwise asks for it. A refusal shows an
+    /// alert. An answer that comes after the owner's death is dropped.
+    static void checkFilePermissions(Object* owner, std::function<void()> onGranted = {});
 };
 
 } // namespace quillane::shared
