@@ -62,9 +62,13 @@ TEST_F(FileBrowsing, MovesThroughFoldersAndRemembersWhereAFileWasChosen) {
     EXPECT_THAT(names(), ElementsAre("Week 1", "Run.QLX"));
     EXPECT_EQ(findPicture("FolderIcon").size(), 1u);
     clickText("Week 1");
-    for (const auto& [button, folder] :
-         {std::pair{"BackButton", "/Class"}, {"BackButton", ""}, {"BackButton", ""}, {"ForwardButton", "/Class"},
-          {"UpButton", ""}, {"ForwardButton", ""}, {"BackButton", "/Class"}}) {
+    for (const auto& [button, folder] : {std::pair{"BackButton", "/Class"},
+                                         {"BackButton", ""},
+                                         {"BackButton", ""},
+                                         {"ForwardButton", "/Class"},
+                                         {"UpButton", ""},
+                                         {"ForwardButton", ""},
+                                         {"BackButton", "/Class"}}) {
         clickPicture(button);
         EXPECT_TRUE(showsText(documents.path() + folder)) << button << " to " << folder;
     }
@@ -91,8 +95,10 @@ TEST_F(FileBrowsing, SortsByNameAndByDate) {
     touchFile("c.qlx", 3);
     openBrowser();
     const std::tuple<const char*, const char*, const char*> presses[] = {
-        {"Sorted by File Name", "cBa", "CaretDown"}, {"Sort by Date", "Bac", "CaretDown"},
-        {"Sorted by Date", "caB", "CaretUp"},        {"Sort by File Name", "aBc", "CaretUp"},
+        {"Sorted by File Name", "cBa", "CaretDown"},
+        {"Sort by Date", "Bac", "CaretDown"},
+        {"Sorted by Date", "caB", "CaretUp"},
+        {"Sort by File Name", "aBc", "CaretUp"},
     };
     for (const auto& [button, order, caret] : presses) {
         clickText(button);
@@ -107,7 +113,7 @@ TEST_F(FileBrowsing, CopesWithAnUnreadableFolderAndNamesThatAreNotText) {
     fs::create_directory(documents / "Locked");
     touchFile("Locked/hidden.qlx");
     fs::permissions(documents / "Locked", fs::perms::none);
-    fs::permissions(documents.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(documents.path(), fs::perms{0755});
     fs::create_directory(documents / "x\xFF\n");
     writeFileAtomically(documents / "x\xFF\n/\xC3(.qlx", encodeReplay(sample(std::nullopt)));
     openBrowser();

@@ -45,7 +45,9 @@ TEST_F(ReplayFiles, TheSampleImportsDuringADriveAndExportsAsItWasStored) {
     device.nextPick = path;
     exportedName();
     EXPECT_EQ(decodeReplay(contentsOf(path)), original);
-    if (IS_MOBILE) { EXPECT_EQ(device.emails.at(0).subject, "My Quillane Recording"); }
+    if (IS_MOBILE) {
+        EXPECT_EQ(device.emails.at(0).subject, "My Quillane Recording");
+    }
 }
 
 TEST_F(ReplayFiles, AnyNameExportsToAPlainFile) {

@@ -35,9 +35,11 @@ class Player:
             self.ask(f"click {self.find(name)[0]}", "frames 2")
 
     def run_to_contact(self):
+        """Where the rig hits, with y taken from the tractor: the editions place the lot at different heights."""
         for _ in range(100):
-            if contact := self.ask("frames 60", "state")["contact"]:
-                return contact
+            state = self.ask("frames 60", "state")
+            if contact := state["contact"]:
+                return [round(number, 6) for number in (contact["x"], contact["y"] - state["tractor"]["y"])]
         raise AssertionError("The rig hits nothing")
 
 

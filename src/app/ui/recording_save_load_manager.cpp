@@ -195,9 +195,9 @@ void RecordingSaveLoadManager::onPressEdit(const SaveLoadEvent& event) {
 void RecordingSaveLoadManager::onPressDelete(const SaveLoadEvent& event) {
     const SaveData& row = *event.saveData;
     setAlertShowing(true);
-    kit::Alert::show(concat("Delete \"", nameWithoutNumber(row), "\"?"), "Delete?",
-                     {{"No", [this] { setAlertShowing(false); }},
-                      {"Yes", [this, slot = row.saveIndex] { deleteSlot(slot); }}});
+    kit::Alert::show(
+        concat("Delete \"", nameWithoutNumber(row), "\"?"), "Delete?",
+        {{"No", [this] { setAlertShowing(false); }}, {"Yes", [this, slot = row.saveIndex] { deleteSlot(slot); }}});
 }
 
 void RecordingSaveLoadManager::deleteSlot(int slot) {

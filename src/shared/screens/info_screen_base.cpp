@@ -21,7 +21,8 @@ InfoScreenBase::InfoScreenBase(const InfoScreenOptions& options)
       scrollContainer_(add<kit::ScrollContainer>()),
       web_(options.web),
       linkURL_(siteAddress(options.domain)),
-      shares_{options.stageWidthPercentageWeb, options.stageHeightPercentageWeb} {
+      shares_{options.stageWidthPercentageWeb, options.stageHeightPercentageWeb},
+      shrinksBody_(options.shrinksBody) {
     constexpr Rect FRAME_GRID = byEdition(Rect{6, 6, 48, 48}, Rect{7, 7, 46, 46});
     const TexturePtr frame = framework::AssetLoader::assets().getTexture("StrokedRectangle4px");
     scrollContainer_->editLook().background = kit::Skin::sliced({frame, FRAME_GRID});
@@ -65,14 +66,15 @@ void InfoScreenBase::updateSize(int stageWidth, int stageHeight) {
     const Size size = web_ ? Size{stageWidth * shares_.width, stageHeight * shares_.height}
                            : Size{stageWidth + OVERHANG, stageHeight + OVERHANG};
     scrollContainer_->setSize(size.width, size.height);
-    placeContent(size.width);
+    placeContent(size);
     scrollContainer_->invalidate();
     scrollContainer_->validate();
     setPosition((stageWidth - size.width) / 2, (stageHeight - size.height) / 2);
 }
 
-void InfoScreenBase::placeContent(double width) {
-    const double middle = width / 2, textWidth = 0.92 * width;
+void InfoScreenBase::placeContent(Size page) {
+    const kit::Insets& padding = scrollContainer_->look().padding;
+    const double middle = page.width / 2 - padding.left, textWidth = 0.92 * page.width;
 
     lblTitle_->setMaxWidth(textWidth / 1.2); // so that the rule stays on the page under a long title
     lblTitle_->validate();
@@ -84,8 +86,10 @@ void InfoScreenBase::placeContent(double width) {
     line_->alignPivot();
     line_->setPosition(middle, lblTitle_->y() + gap);
 
-    lblBody_->setWidth(textWidth);
-    lblBody_->validate();
+    btnOk_->validate();
+    const double okDrop = btnOk_->height() - 32; // from the end of the body to the button's middle
+    const double footer = btnOk_->visible() ? okDrop + btnOk_->height() / 2 + padding.bottom : 0;
+    fitBody(textWidth, page.height - padding.vertical() - footer - (line_->y() + gap));
     lblBody_->alignPivot(HAlign::CENTER, VAlign::TOP);
     lblBody_->setPosition(middle, line_->y() + gap);
     const double bodyBottom = lblBody_->y() + lblBody_->height();
@@ -94,10 +98,19 @@ void InfoScreenBase::placeContent(double width) {
     btnLink_->alignPivot(HAlign::LEFT, VAlign::TOP);
     btnLink_->setY(bodyBottom - btnLink_->height());
 
-    btnOk_->validate();
     btnOk_->alignPivot();
-    btnOk_->setPosition(middle, bodyBottom + btnOk_->height() - 32);
+    btnOk_->setPosition(middle, bodyBottom + okDrop);
     btnBack_->setPosition(30, 30);
+}
+
+void InfoScreenBase::fitBody(double width, double room) {
+    // By trial, since smaller text also wraps less.
+    for (int percent = 100; percent >= 60; percent -= 4) {
+        lblBody_->setScale(percent / 100.0);
+        lblBody_->setWidth(width);
+        lblBody_->validate();
+        if (!shrinksBody_ || lblBody_->height() <= room) break;
+    }
 }
 
 void InfoScreenBase::enableEvents() {

@@ -23,6 +23,8 @@ struct InfoScreenOptions {
     double stageWidthPercentageWeb = 0.95;
     double stageHeightPercentageWeb = 0.8;
     bool showBackButtonOnMobile = true;
+    /// Whether a body that is too long for the page is drawn smaller, up to a point.
+    bool shrinksBody = false;
 };
 
 /// The domain with "www." and "https://" in front, unless it has them.
@@ -63,10 +65,12 @@ private:
     void onKeyDown(KeyEvent& event);
     void onClick();
     void onPressLink();
-    void placeContent(double width);
+    void placeContent(Size page);
+    void fitBody(double width, double room);
 
     std::shared_ptr<Quad> line_;
     Size shares_;
+    bool shrinksBody_;
 };
 
 } // namespace quillane::shared

@@ -19,6 +19,7 @@ FileListItemRenderer::FileListItemRenderer()
                              .left = Anchor{PADDING, folderIcon_.get()},
                              .verticalCenter = Anchor{TEXT_DROP}});
     lblName_->setWordWrap(true);
+    lblName_->setPadding({.top = PADDING / 2, .bottom = PADDING / 2});
 }
 
 void FileListItemRenderer::commitData() {

@@ -87,6 +87,7 @@ void SaveListItemRenderer::fitLabel(std::size_t firstShownIcon) {
     const double room = ROW_WIDTH - PADDING - icons - PADDING / 2;
     lblName_->setMaxWidth(INFINITE);
     lblName_->validate();
+    lblName_->editLook().align = HAlign::LEFT; // whatever its style says
     const double scale = room / std::max(room, lblName_->size().width);
     lblName_->setScale(std::max(scale, MIN_LABEL_SCALE));
     if (scale < MIN_LABEL_SCALE) lblName_->setMaxWidth(room / MIN_LABEL_SCALE);

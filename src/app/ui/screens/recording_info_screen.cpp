@@ -39,14 +39,17 @@ std::string describe(const SaveData& row) {
     html += "\t" + line("Max Speed:", formatNumber(maxSpeed));
     html += "\t" + feet("Turning Diameter:", tractor.minimumTurningDiameter());
     html += "<br>" + feet("Trailer KCRA:", trailer.currentKCRA());
-    return html + "<br>";
+    return html; // its last, empty line parts it from Ok
 }
 
 } // namespace
 
 RecordingInfoScreen::RecordingInfoScreen(SaveData saveData, std::string title, bool web)
-    : InfoScreenBase(
-          {.title = std::move(title), .web = web, .stageWidthPercentageWeb = 0.42, .stageHeightPercentageWeb = 0.83}),
+    : InfoScreenBase({.title = std::move(title),
+                      .web = web,
+                      .stageWidthPercentageWeb = 0.42,
+                      .stageHeightPercentageWeb = 0.83,
+                      .shrinksBody = true}),
       saveData_(std::move(saveData)) {
     initText();
     perRun<OpenFlag>().isSet = true;
