@@ -15,3 +15,12 @@ foreach(face Light Regular Semibold Bold Italic)
     list(APPEND faces ${name} ${subset})
 endforeach()
 quillane_embed(embedded_fonts fonts ${faces})
+
+# The notice that goes wherever the fonts go.
+set(OPEN_SANS_NOTICE ${QUILLANE_DATA_DIR}/OpenSans-LICENSE.txt)
+find_file(APACHE_LICENCE Apache-2.0 PATHS /usr/share/common-licenses NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+file(READ ${APACHE_LICENCE} licence)
+file(CONFIGURE OUTPUT ${OPEN_SANS_NOTICE} CONTENT
+"This program contains the Open Sans fonts, cut down to Latin text.
+Digitized data copyright (c) 2010-2011, Google Corporation.
+${licence}")

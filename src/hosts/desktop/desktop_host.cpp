@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "hosts/common/start_up.h"
 #include "hosts/desktop/user_folders.h"
 
 namespace quillane::hosts {
@@ -10,9 +11,6 @@ namespace quillane::hosts {
 namespace {
 
 using Seconds = std::chrono::duration<double>;
-
-/// Enough for the program's start-up to get past its loading screen, each step of which waits for a frame.
-constexpr int START_UP_FRAMES = 8;
 
 double now() {
     return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -30,9 +28,7 @@ void DesktopHost::start(const std::function<void()>& launch) {
     SDL_PumpEvents();
     followWindowSize();
 
-    launch();
-    engine_.reportLoadComplete();
-    for (int frame = 0; frame < START_UP_FRAMES; ++frame) engine_.runFrame();
+    startUp(engine_, launch);
     drawIfNeeded();
     pacer_ = FramePacer(now());
 }

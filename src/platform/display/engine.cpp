@@ -115,8 +115,8 @@ bool Engine::sendKey(KeyEvent event) {
     return event.isDefaultPrevented();
 }
 
-void Engine::typeText(std::string text) {
-    deliver([&] { stage_->dispatch(TextEvent(std::move(text))); });
+void Engine::typeText(std::string text, std::optional<TextRange> replaced) {
+    deliver([&] { stage_->dispatch(TextEvent(std::move(text), replaced)); });
 }
 
 void Engine::pointerDown(PointerId pointer, Point position) {

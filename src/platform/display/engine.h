@@ -61,7 +61,7 @@ public:
     /// Each tells whether the program has prevented the key's default action.
     bool keyDown(int keyCode, KeyModifiers modifiers = {});
     bool keyUp(int keyCode, KeyModifiers modifiers = {});
-    void typeText(std::string text);
+    void typeText(std::string text, std::optional<TextRange> replaced = {});
 
     void pointerDown(PointerId pointer, Point position);
     void pointerMove(PointerId pointer, Point position);

@@ -42,6 +42,7 @@ void TextInput::selectRange(int anchor, int caret) {
     model_.select(anchor, caret);
     blinkFrame_ = 0;
     invalidate();
+    if (entryArea_) beginTextEntry();
 }
 
 void TextInput::setFocus() {
@@ -81,6 +82,8 @@ void TextInput::onKeyDown(KeyEvent& event) {
 }
 
 void TextInput::onTextInput(TextEvent& event) {
+    if (event.replaced) selectRange(event.replaced->begin, event.replaced->end);
+    if (event.replaced && event.text.empty()) erase(0);
     insert(event.text);
 }
 
@@ -158,7 +161,7 @@ void TextInput::advanceFrame(double) {
 
 void TextInput::beginTextEntry() {
     entryArea_ = areaInWindow();
-    host().windowSystem.setTextEntry(TextEntry{*entryArea_, text()});
+    host().windowSystem.setTextEntry(TextEntry{*entryArea_, text(), {model_.selectionBegin(), model_.selectionEnd()}});
 }
 
 void TextInput::endTextEntry() {

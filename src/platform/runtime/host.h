@@ -12,6 +12,7 @@
 
 #include "platform/runtime/bytes.h"
 #include "platform/runtime/geometry.h"
+#include "platform/runtime/strings.h"
 
 namespace quillane::inline runtime {
 
@@ -29,6 +30,7 @@ struct ScreenInfo {
 struct TextEntry {
     Rect area; // in window units
     std::string text;
+    TextRange selection; // empty at the caret
 };
 
 class IWindowSystem {

@@ -1,11 +1,13 @@
 // The keyboard's events, and the click and load progress of the native window.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "platform/runtime/event.h"
 #include "platform/runtime/geometry.h"
+#include "platform/runtime/strings.h"
 
 namespace quillane::inline runtime {
 
@@ -53,9 +55,12 @@ private:
 struct TextEvent : Event {
     static constexpr EventType<TextEvent> TEXT_INPUT{"textInput"};
 
-    explicit TextEvent(std::string typed) : Event(TEXT_INPUT), text(std::move(typed)) {}
+    explicit TextEvent(std::string typed, std::optional<TextRange> range = {})
+        : Event(TEXT_INPUT), text(std::move(typed)), replaced(range) {}
 
     std::string text;
+    /// What an input method replaces, possibly with nothing. Otherwise the text takes the place of the selection.
+    std::optional<TextRange> replaced;
 };
 
 /// The release of the mouse button or of a finger, sent on the native window before the touch's end.

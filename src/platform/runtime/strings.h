@@ -9,6 +9,12 @@
 
 namespace quillane::inline runtime {
 
+/// A stretch of a text, in code points.
+struct TextRange {
+    int begin = 0;
+    int end = 0;
+};
+
 /// Joins texts, characters and numbers: concat("Recording ", 3).
 template <class... Pieces>
 std::string concat(const Pieces&... pieces) {

@@ -1,0 +1,85 @@
+// Loads the program, gives it the browser's services and events, and runs its main loop.
+
+import {AudioOutput} from './audio.js';
+import {listenToHistory} from './back_key.js';
+import * as device from './device.js';
+import {Files, download} from './files.js';
+import {listenToKeyboard} from './keyboard.js';
+import * as loadingScreen from './loading_screen.js';
+import {listenToPointers} from './pointers.js';
+import {BlockStorage} from './storage.js';
+import {Surface} from './surface.js';
+import {TextEntry} from './text_entry.js';
+
+const NO_WEBGL = 'needs WebGL, which this browser does not offer or has switched off.';
+const NOT_LOADED = 'could not be loaded. Please check the connection and reload the page.';
+const NOT_RUNNABLE = 'cannot run in this browser. Please try a newer one.';
+const STOPPED = 'has stopped because of an error. Please reload the page.';
+
+const {edition} = document.documentElement.dataset;
+const canvas = document.getElementById('stage');
+
+function showNotice(predicate) {
+  loadingScreen.remove();
+  const notice = document.getElementById('notice');
+  notice.textContent = `${document.title} ${predicate}`;
+  notice.hidden = false;
+}
+
+/** Does the work; if that fails, the user is told and the error goes on to the console. */
+async function orNotice(predicate, work) {
+  try {
+    return await work();
+  } catch (error) {
+    showNotice(predicate);
+    throw error;
+  }
+}
+
+function listenToLifecycle(host) {
+  addEventListener('blur', () => host.loseFocus());
+  addEventListener('pagehide', () => host.suspend());
+  document.addEventListener('visibilitychange', () => document.hidden && host.suspend());
+  canvas.addEventListener('webglcontextlost', event => event.preventDefault()); // or it is never restored
+  canvas.addEventListener('webglcontextrestored', () => host.restoreContext());
+}
+
+function runMainLoop(host, surface) {
+  const step = time => orNotice(STOPPED, () => {
+    if (surface.followWindow()) host.resize(surface.width, surface.height);
+    host.advance(time);
+    if (!host.draw()) return showNotice(NO_WEBGL);
+    loadingScreen.remove(); // only now, with a picture to take its place
+    requestAnimationFrame(step);
+  });
+  requestAnimationFrame(step);
+}
+
+function start(program, services) {
+  const textEntry = new TextEntry(document.getElementById('text-entry'));
+  const surface = new Surface(canvas, textEntry);
+  const page = {...services, surface, textEntry, device, audio: new AudioOutput()};
+  const host = new program.Host(page, surface.width, surface.height);
+  textEntry.onEdit = (begin, end, text) => host.replaceText(begin, end, text);
+  if (!program.start(host)) return showNotice(NO_WEBGL);
+
+  listenToLifecycle(host);
+  listenToKeyboard(host, textEntry);
+  listenToPointers(host, canvas);
+  if (edition === 'mobile') listenToHistory(host);
+  runMainLoop(host, surface);
+}
+
+async function main() {
+  loadingScreen.prepare(device.describeScreen().dotsPerInch);
+  const sizes = JSON.parse(document.getElementById('downloads').textContent);
+  const [contents, {default: instantiate}, storage] = await orNotice(NOT_LOADED, () => Promise.all([
+    download(sizes, loadingScreen.showProgress),
+    import('./program.js'),
+    BlockStorage.open(`quillane-${edition}`),
+  ]));
+  const program = await orNotice(NOT_RUNNABLE, () => instantiate({wasmBinary: contents.get('program.wasm')}));
+  await orNotice(STOPPED, () => start(program, {storage, files: new Files(contents)}));
+}
+
+main();

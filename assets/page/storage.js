@@ -1,0 +1,78 @@
+// Named blocks of bytes in IndexedDB. They are all read before the program starts, which cannot wait for them.
+
+const BLOCKS = 'blocks';
+
+function resultOf(request) {
+  return new Promise((resolve, reject) => {
+    request.onsuccess = () => resolve(request.result);
+    request.onerror = () => reject(request.error);
+  });
+}
+
+export class BlockStorage {
+  #name;
+  #database = null;
+  #blocks = new Map();
+  /** The copies of unreadable blocks. Every write carries them, so that none can replace an original without. */
+  #setAside = new Map();
+
+  /** Where the blocks cannot be read, there seem to be none and every write fails, so that none is overwritten. */
+  static async open(name) {
+    const storage = new BlockStorage();
+    storage.#name = name;
+    try {
+      await storage.#connect();
+      const store = storage.#database.transaction(BLOCKS).objectStore(BLOCKS);
+      const [names, blocks] = await Promise.all([resultOf(store.getAllKeys()), resultOf(store.getAll())]);
+      storage.#blocks = new Map(names.map((key, index) => [key, blocks[index]]));
+    } catch (error) {
+      console.log(`Nothing can be stored: ${error}`);
+      storage.#database?.close();
+      storage.#database = null;
+    }
+    return storage;
+  }
+
+  async #connect() {
+    const request = indexedDB.open(this.#name, 1);
+    request.onupgradeneeded = () => request.result.createObjectStore(BLOCKS);
+    this.#database = await resultOf(request);
+    // The browser closes it when the site's data are cleared, or to save memory. Until it is back, writes fail.
+    this.#database.onclose = () => this.#connect().catch(error => console.log(`Nothing can be stored: ${error}`));
+  }
+
+  read(name) {
+    return this.#blocks.get(name);
+  }
+
+  /** Null if it fails at once, or else a promise of whether it has worked. */
+  write(name, bytes) {
+    if (!this.#database) return null;
+    let transaction;
+    try {
+      transaction = this.#database.transaction(BLOCKS, 'readwrite', {durability: 'strict'});
+      for (const [key, block] of [...this.#setAside, [name, bytes]]) transaction.objectStore(BLOCKS).put(block, key);
+      transaction.commit?.(); // a page that is being left gets no later chance
+    } catch (error) {
+      console.log(`${name} cannot be stored: ${error}`);
+      return null;
+    }
+    return new Promise(resolve => {
+      transaction.onabort = () => resolve(false);
+      transaction.oncomplete = () => {
+        this.#blocks.set(name, bytes);
+        resolve(true);
+      };
+    });
+  }
+
+  setAside(name) {
+    for (let number = 1; ; ++number) {
+      const newName = `${name}.unreadable-${number}`;
+      if (this.#blocks.has(newName)) continue;
+      this.#setAside.set(newName, this.#blocks.get(name));
+      this.#blocks.set(newName, this.#blocks.get(name)).delete(name);
+      return newName;
+    }
+  }
+}

@@ -1,0 +1,63 @@
+// The class `Host` of the page's scripts.
+
+#include <emscripten/bind.h>
+
+#include "hosts/browser/browser_host.h"
+
+namespace quillane::hosts {
+
+namespace {
+
+template <bool (Engine::*send)(int, KeyModifiers)>
+bool sendKey(BrowserHost& host, int keyCode, bool shift, bool control, bool alt) {
+    return (host.engine().*send)(keyCode, {shift, control, alt});
+}
+
+/// The page gives the mouse as null.
+PointerId pointerOf(const JsValue& id) {
+    return id.isNull() ? MOUSE : id.as<int>();
+}
+
+template <void (Engine::*send)(PointerId, Point)>
+void sendPointer(BrowserHost& host, JsValue id, double x, double y) {
+    (host.engine().*send)(pointerOf(id), {x, y});
+}
+
+void cancelPointer(BrowserHost& host, JsValue id) {
+    host.engine().pointerCancel(pointerOf(id));
+}
+
+void turnWheel(BrowserHost& host, double x, double y) {
+    host.engine().turnWheel({x, y});
+}
+
+void replaceText(BrowserHost& host, int begin, int end, std::string text) {
+    host.engine().typeText(std::move(text), TextRange{begin, end});
+}
+
+void loseFocus(BrowserHost& host) {
+    host.engine().loseFocus();
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(host) {
+    emscripten::class_<BrowserHost>("Host")
+        .constructor<const JsValue&, int, int>()
+        .function("advance", &BrowserHost::advance)
+        .function("draw", &BrowserHost::draw)
+        .function("resize", &BrowserHost::resize)
+        .function("restoreContext", &BrowserHost::restoreContext)
+        .function("suspend", &BrowserHost::suspend)
+        .function("keyDown", &sendKey<&Engine::keyDown>)
+        .function("keyUp", &sendKey<&Engine::keyUp>)
+        .function("replaceText", &replaceText)
+        .function("pointerDown", &sendPointer<&Engine::pointerDown>)
+        .function("pointerMove", &sendPointer<&Engine::pointerMove>)
+        .function("pointerUp", &sendPointer<&Engine::pointerUp>)
+        .function("pointerCancel", &cancelPointer)
+        .function("turnWheel", &turnWheel)
+        .function("loseFocus", &loseFocus);
+}
+
+} // namespace quillane::hosts

@@ -1,0 +1,112 @@
+#include "hosts/browser/page_services.h"
+
+#include "platform/runtime/errors.h"
+#include "platform/runtime/strings.h"
+
+namespace quillane::hosts {
+
+PageServices::PageServices(const JsValue& page)
+    : surface_(page["surface"]),
+      textEntry_(page["textEntry"]),
+      storage_(page["storage"]),
+      files_(page["files"]),
+      device_(page["device"]) {}
+
+// The window
+
+ScreenInfo PageServices::screen() const {
+    const auto screen = device_.call<JsValue>("describeScreen");
+    const auto density = screen["dotsPerInch"].as<double>();
+    return {.inches = {screen["width"].as<double>() / density, screen["height"].as<double>() / density},
+            .dotsPerInch = density,
+            .supportsTouch = screen["supportsTouch"].as<bool>()};
+}
+
+void PageServices::enterFullScreen() {
+    surface_.call<void>("enterFullScreen");
+}
+
+void PageServices::setCursor(Cursor cursor) {
+    const std::string name = cursor == Cursor::HAND ? "pointer" : cursor == Cursor::TEXT ? "text" : "default";
+    surface_.call<void>("setCursor", name);
+}
+
+void PageServices::setTextEntry(const std::optional<TextEntry>& entry) {
+    if (!entry) return textEntry_.call<void>("end");
+    const Rect& area = entry->area;
+    textEntry_.call<void>("place", area.x, area.y, area.width, area.height);
+    textEntry_.call<void>("show", entry->text, entry->selection.begin, entry->selection.end);
+}
+
+void PageServices::setClipboardText(const std::string& text) {
+    device_.call<void>("copy", text);
+}
+
+// The storage
+
+std::optional<Bytes> PageServices::read(std::string_view name) {
+    const auto block = storage_.call<JsValue>("read", std::string(name));
+    if (block.isUndefined()) return std::nullopt;
+    if (!block.instanceof (JsValue::global("Uint8Array"))) throw IoError(concat(name, " does not hold bytes"));
+    return bytesOf(block);
+}
+
+bool PageServices::write(std::string_view name, ByteView bytes, std::function<void()> onLateFailure) {
+    const auto written = storage_.call<JsValue>("write", std::string(name), toTypedArray(bytes));
+    if (written.isNull()) return false;
+    whenResolved(written, [onLateFailure = std::move(onLateFailure)](const JsValue& hasWorked) {
+        if (!hasWorked.as<bool>() && onLateFailure) onLateFailure();
+    });
+    return true;
+}
+
+std::optional<std::string> PageServices::setAside(std::string_view name) {
+    return storage_.call<std::string>("setAside", std::string(name));
+}
+
+// The files
+
+Bytes PageServices::readApplicationFile(std::string_view name) {
+    const auto contents = files_.call<JsValue>("read", std::string(name));
+    if (contents.isUndefined()) throw IoError(concat("Cannot read ", name, ": it is not among the page's files"));
+    return bytesOf(contents);
+}
+
+void PageServices::saveWithDialog(Bytes contents, const std::string& defaultName, std::function<void(Outcome)> onEnd) {
+    files_.call<void>("save", toTypedArray(ByteView(contents)), defaultName);
+    onEnd(Outcome::DONE); // what becomes of a download is between the browser and the user
+}
+
+void PageServices::openWithDialog(const FileFilter& filter, std::size_t maxSize,
+                                  std::function<void(OpenedFile)> onEnd) {
+    const auto chosen = files_.call<JsValue>("open", removeFirst(filter.pattern, "*"), maxSize);
+    whenResolved(chosen, [onEnd = std::move(onEnd)](const JsValue& file) {
+        if (file.isNull()) return onEnd({Outcome::CANCELLED});
+        if (file["contents"].isNull()) return onEnd({Outcome::FAILED});
+        onEnd({Outcome::DONE, file["name"].as<std::string>(), bytesOf(file["contents"])});
+    });
+}
+
+// The device
+
+void PageServices::openUrl(const std::string& url) {
+    device_.call<void>("openUrl", url);
+}
+
+bool PageServices::canVibrate() const {
+    return device_.call<bool>("canVibrate");
+}
+
+void PageServices::vibrate(int milliseconds) {
+    device_.call<void>("vibrate", milliseconds);
+}
+
+double PageServices::wallClock() const {
+    return JsValue::global("Date").call<double>("now");
+}
+
+void PageServices::log(std::string_view line) {
+    JsValue::global("console").call<void>("log", std::string(line));
+}
+
+} // namespace quillane::hosts
