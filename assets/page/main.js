@@ -68,6 +68,9 @@ function start(program, services) {
   listenToPointers(host, canvas);
   if (edition === 'mobile') listenToHistory(host);
   runMainLoop(host, surface);
+
+  // The script tool's two reports, for tests and for the console.
+  window.quillane = {view: () => JSON.parse(program.view(host)), state: () => JSON.parse(program.state())};
 }
 
 async function main() {

@@ -1,7 +1,6 @@
 #include "commands.h"
 
-#include "app/game.h"
-#include "app/game_session.h"
+#include "hosts/report/reports.h"
 #include "platform/runtime/errors.h"
 #include "words.h"
 
@@ -10,6 +9,7 @@ namespace quillane::script {
 namespace {
 
 using hosts::Driver;
+using hosts::Json;
 
 /// A line's values, under the names that they have in the commands' forms.
 struct Operands {
@@ -28,38 +28,6 @@ struct Command {
     Json (*report)(Driver&) = nullptr;
 };
 
-Json view(Driver& driver) {
-    std::vector<Json> items;
-    for (const hosts::ViewItem& item : driver.view()) {
-        const bool isText = item.texture.empty();
-        items.push_back(Json::object({{isText ? "text" : "texture", Json::string(isText ? item.text : item.texture)},
-                                      {"x", item.box.x},
-                                      {"y", item.box.y},
-                                      {"w", item.box.width},
-                                      {"h", item.box.height}}));
-    }
-    return Json::object({{"items", Json::array(items)}});
-}
-
-Json state(Driver&) {
-    const app::GameSession* scene = app::Game::currentSession();
-    if (!scene) throw IllegalOperationError("The game has not been loaded yet");
-    const app::Tractor& tractor = scene->tractor();
-    const app::Trailer& trailer = scene->trailer();
-    const std::optional<Point> contact = scene->contact();
-    return Json::object(
-        {{"gameState", Json::string(toString(scene->state()))},
-         {"replay", Json::string(toString(scene->replayState()))},
-         {"scale", scene->graphicsScale()},
-         {"tractor", Json::object({{"x", tractor.x()},
-                                   {"y", tractor.y()},
-                                   {"rotation", tractor.rotation()},
-                                   {"speed", tractor.currentSpeed()},
-                                   {"steer", tractor.steerAngle()}})},
-         {"trailer", Json::object({{"x", trailer.x()}, {"y", trailer.y()}, {"rotation", trailer.rotation()}})},
-         {"contact", contact ? Json::object({{"x", contact->x}, {"y", contact->y}}) : Json()}});
-}
-
 const Command COMMANDS[] = {
     {"frames", "N", [](auto& driver, auto& given) { driver.frames(given.number); }},
     {"key down", "CODE", [](auto& driver, auto& given) { driver.engine().keyDown(given.number); }},
@@ -73,8 +41,8 @@ const Command COMMANDS[] = {
     {"resize", "W H", [](auto& driver, auto& given) { driver.engine().resizeWindow(given.width, given.height); }},
     {"pick", "PATH", [](auto& driver, auto& given) { driver.device.nextPick = given.text; }},
     {"screenshot", "PATH", [](auto& driver, auto& given) { driver.screenshot(given.text); }},
-    {.name = "view", .report = view},
-    {.name = "state", .report = state},
+    {.name = "view", .report = [](auto& driver) { return hosts::reportView(driver.view()); }},
+    {.name = "state", .report = [](auto&) { return hosts::reportState(); }},
 };
 
 Operands readOperands(std::string_view form, Words& words) {

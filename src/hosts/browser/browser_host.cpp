@@ -7,6 +7,11 @@ namespace quillane::hosts {
 BrowserHost::BrowserHost(const JsValue& page, int width, int height)
     : services_(page), audio_(page), engine_(Host{services_, services_, services_, services_, &audio_}, width, height) {}
 
+const DrawList& BrowserHost::drawList() {
+    isDamaged_ = true;
+    return engine_.drawList();
+}
+
 bool BrowserHost::start(void (*launch)(), bool isAntiAliased) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);

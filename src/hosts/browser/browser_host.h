@@ -20,6 +20,8 @@ public:
     BrowserHost(const JsValue& page, int width, int height);
 
     Engine& engine() { return engine_; }
+    /// For looking at; it is still drawn afterwards.
+    const DrawList& drawList();
 
     /// Starts the program and runs it past its loading screen, which the page has shown in its place. Without WebGL
     /// it starts nothing and returns false.

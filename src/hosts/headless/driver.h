@@ -8,7 +8,7 @@
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/offscreen.h"
 #include "hosts/headless/simulated_audio.h"
-#include "hosts/headless/view.h"
+#include "hosts/common/view.h"
 #include "platform/display/engine.h"
 
 namespace quillane::hosts {

@@ -1,8 +1,8 @@
-#include "json.h"
+#include "hosts/report/json.h"
 
 #include "platform/runtime/strings.h"
 
-namespace quillane::script {
+namespace quillane::hosts {
 
 namespace {
 
@@ -45,4 +45,4 @@ Json Json::object(const Members& members) {
     return Json(concat('{', list, '}'));
 }
 
-} // namespace quillane::script
+} // namespace quillane::hosts

@@ -1,4 +1,4 @@
-#include "hosts/headless/view.h"
+#include "hosts/common/view.h"
 
 #include "platform/display/text_layout.h"
 

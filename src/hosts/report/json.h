@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace quillane::script {
+namespace quillane::hosts {
 
 class Json {
 public:
@@ -29,4 +29,4 @@ private:
     std::string text_ = "null";
 };
 
-} // namespace quillane::script
+} // namespace quillane::hosts
