@@ -5,7 +5,9 @@
 namespace quillane::hosts {
 
 BrowserHost::BrowserHost(const JsValue& page, int width, int height)
-    : services_(page), audio_(page), engine_(Host{services_, services_, services_, services_, &audio_}, width, height) {}
+    : services_(page),
+      audio_(page),
+      engine_(Host{services_, services_, services_, services_, &audio_}, width, height) {}
 
 const DrawList& BrowserHost::drawList() {
     isDamaged_ = true;

@@ -30,8 +30,8 @@ std::unique_ptr<IPlayback> start(const JsValue& voice, PlayRequest request) {
     auto playback = std::make_unique<Playback>(voice);
     playback->setTransform(request.transform);
     callIfTrue(voice["ended"], std::move(request.onEnd));
-    const double passes = request.passes == PlayRequest::ENDLESS ? std::numeric_limits<double>::infinity()
-                                                                 : std::max(1, request.passes);
+    const double passes =
+        request.passes == PlayRequest::ENDLESS ? std::numeric_limits<double>::infinity() : std::max(1, request.passes);
     voice.call<void>("start", std::max(0.0, request.position) / 1000, passes);
     return playback;
 }

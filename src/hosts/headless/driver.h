@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "hosts/common/view.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/offscreen.h"
 #include "hosts/headless/simulated_audio.h"
-#include "hosts/common/view.h"
 #include "platform/display/engine.h"
 
 namespace quillane::hosts {

@@ -114,6 +114,18 @@ TEST_F(TextInputTest, TellsTheHostAndItsListenersOfTheFocusAndKeepsNoKey) {
     EXPECT_FALSE(device.textEntry);
 }
 
+TEST_F(TextInputTest, TakesAnInputMethodsCorrectionsAndTellsItTheSelection) {
+    type("Zoë dokc");
+    engine().typeText("ck", TextRange{6, 8});
+    engine().typeText("", TextRange{0, 1});
+    engine().typeText("", TextRange{3, 3});
+    EXPECT_EQ(input->text(), "oë dock");
+
+    input->selectRange(5, 2);
+    EXPECT_EQ(device.textEntry->selection.begin, 2);
+    EXPECT_EQ(device.textEntry->selection.end, 5);
+}
+
 TEST_F(TextInputTest, IsDrawnAgainOnlyWhenTheCaretBlinks) {
     const auto countDrawings = [this] {
         int count = 0;
