@@ -3,6 +3,7 @@
 #include "app/app_constants.h"
 #include "app/obstacles/whole_pixels.h"
 #include "framework/util/asset_loader.h"
+#include "platform/display/image.h"
 
 namespace quillane::app {
 
@@ -15,23 +16,41 @@ constexpr double CHECK_SCALE = byEdition(1.0, 1.5);
 } // namespace
 
 ObstacleTrailer::ObstacleTrailer(double width, double height, bool hideLinesWhenTrailerVisible)
-    : bodySize_{width, height}, spaceWidth_(width), hideLinesWhenTrailerVisible_(hideLinesWhenTrailerVisible) {
-    body_ = add<Image>(framework::AssetLoader::assets().getTexture("Trailer"));
-    body_->setColor(BODY_COLOR);
-    leftLine_ = addLine();
-    rightLine_ = addLine();
+    : spaceWidth_(width), hideLinesWhenTrailerVisible_(hideLinesWhenTrailerVisible) {
+    drawLines();
     setShowLines(!hideLinesWhenTrailerVisible);
     collisionBounds_ = add<framework::AdvancedCollisionBounds>();
     victoryBounds_ = add<framework::AdvancedCollisionBounds>();
-    alignParts();
+    drawWithTexture(width, height);
     listen(Event::ADDED_TO_STAGE, this, &ObstacleTrailer::onAdded);
 }
 
-/// One pixel long, so that its vertical scale is its length.
-std::shared_ptr<Quad> ObstacleTrailer::addLine() {
-    auto line = add<Quad>(LINE_WIDTH, 1, AppConstants::PARKING_LINE_COLOR);
-    line->alignPivot(HAlign::CENTER, VAlign::TOP);
-    return line;
+void ObstacleTrailer::draw(double width, double height) {
+    setBody(std::make_shared<Quad>(1, 1), {width, height});
+}
+
+void ObstacleTrailer::drawWithTexture(double width, double height) {
+    setBody(std::make_shared<Image>(framework::AssetLoader::assets().getTexture("Trailer")), {width, height});
+}
+
+void ObstacleTrailer::setBody(std::shared_ptr<Quad> body, Size size) {
+    if (body_) {
+        body->setVisible(body_->visible());
+        body_->removeFromParent(true);
+    }
+    body_ = std::move(body);
+    body_->setColor(BODY_COLOR);
+    addChildAt(body_, 0);
+    bodySize_ = size;
+    alignParts();
+}
+
+/// A line is one pixel long, so that its vertical scale is its length.
+void ObstacleTrailer::drawLines() {
+    for (auto* line : {&leftLine_, &rightLine_}) {
+        *line = add<Quad>(LINE_WIDTH, 1, AppConstants::PARKING_LINE_COLOR);
+        (*line)->alignPivot(HAlign::CENTER, VAlign::TOP);
+    }
 }
 
 void ObstacleTrailer::onAdded() {

@@ -8,7 +8,7 @@
 
 #include "app/interfaces/i_collider.h"
 #include "framework/interfaces/i_destroyable.h"
-#include "platform/display/image.h"
+#include "platform/display/quad.h"
 #include "platform/kit/check.h"
 
 namespace quillane::app {
@@ -20,6 +20,10 @@ public:
 
     /// The lines start on the body's sides.
     ObstacleTrailer(double width, double height, bool hideLinesWhenTrailerVisible = false);
+
+    /// Each replaces the body by one of that size: a plain rectangle, or the picture that a new trailer has.
+    void draw(double width, double height);
+    void drawWithTexture(double width, double height);
 
     /// These size the body. The getters measure all the parts, shown or hidden.
     void setWidth(double width) override;
@@ -51,7 +55,8 @@ public:
     void destroy() override { removeFromParent(true); }
 
 private:
-    std::shared_ptr<Quad> addLine();
+    void setBody(std::shared_ptr<Quad> body, Size size);
+    void drawLines();
     void onAdded();
     void onToggle();
     void alignParts();
@@ -61,7 +66,7 @@ private:
     Size bodySize_;
     double spaceWidth_;
     bool hideLinesWhenTrailerVisible_;
-    std::shared_ptr<Image> body_;
+    std::shared_ptr<Quad> body_;
     std::shared_ptr<Quad> leftLine_;
     std::shared_ptr<Quad> rightLine_;
     std::shared_ptr<kit::Check> cbToggle_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "app/obstacles/obstacle_trailer.h"
@@ -54,6 +55,11 @@ private:
     int defaultOpenSpace_;
     Align align_;
 };
+
+constexpr std::string_view toString(ObstacleTrailerCollection::Align align) {
+    using Align = ObstacleTrailerCollection::Align;
+    return align == Align::MIDDLE ? "middle" : align == Align::BOTTOM ? "bottom" : "none";
+}
 
 /// The row for parallel parking: four trailers end to end, without lines. Its space width is the gap between them.
 class PPObstacleTrailerCollection final : public ObstacleTrailerCollection {

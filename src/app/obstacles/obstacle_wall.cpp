@@ -2,14 +2,31 @@
 
 #include "app/app_constants.h"
 #include "app/obstacles/whole_pixels.h"
+#include "platform/kit/check.h"
 
 namespace quillane::app {
 
 ObstacleWall::ObstacleWall(double width, double height) : size_{width, height} {
-    add<Quad>(width, height, AppConstants::WALL_COLOR);
+    draw(width, height);
     collisionBounds_ = add<framework::AdvancedCollisionBounds>();
     collisionBounds_->setRectangle(0, 0, width, height);
     setTouchable(false);
+}
+
+void ObstacleWall::draw(double width, double height) {
+    body_ = add<Quad>(width, height, AppConstants::WALL_COLOR);
+}
+
+void ObstacleWall::setCbToggle(std::shared_ptr<kit::Check> check) {
+    if (cbToggle_) cbToggle_->unlisten(Event::CHANGE, this, &ObstacleWall::onToggle);
+    cbToggle_ = std::move(check);
+    if (cbToggle_) cbToggle_->listen(Event::CHANGE, this, &ObstacleWall::onToggle);
+}
+
+void ObstacleWall::onToggle() {
+    body_->setVisible(cbToggle_->isSelected());
+    collisionBounds_->enabled = cbToggle_->isSelected();
+    flatten();
 }
 
 void ObstacleWall::updateTickMarks(double distance) {

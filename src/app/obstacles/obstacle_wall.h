@@ -8,6 +8,10 @@
 #include "app/interfaces/i_collider.h"
 #include "platform/display/quad.h"
 
+namespace quillane::kit {
+class Check;
+}
+
 namespace quillane::app {
 
 class ObstacleWall final : public Sprite, public ICollider {
@@ -24,6 +28,9 @@ public:
     void setShowTickMarks(bool show);
     const std::vector<std::shared_ptr<Quad>>& tickMarks() const { return tickMarks_; }
 
+    /// From its next change on, the wall stands while the check box is ticked. The lots give their walls none.
+    void setCbToggle(std::shared_ptr<kit::Check> check);
+
     double width() const override { return size_.width * scaleX(); }
     double height() const override { return size_.height * scaleY(); }
 
@@ -34,7 +41,12 @@ protected:
     void extendBounds(Extent& extent, const Matrix& transform) const override;
 
 private:
+    void draw(double width, double height);
+    void onToggle();
+
     Size size_; // as built
+    std::shared_ptr<Quad> body_;
+    std::shared_ptr<kit::Check> cbToggle_;
     std::shared_ptr<framework::AdvancedCollisionBounds> collisionBounds_;
     std::vector<std::shared_ptr<Quad>> tickMarks_;
 };
