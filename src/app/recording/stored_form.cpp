@@ -68,14 +68,15 @@ struct Codec<double> {
     static double read(amf::Reader& in) { return in.readNumber(); }
 };
 
+/// Refuses here because, once it is an int, nobody could tell that it was NaN or out of reach.
+int checkedInt(double number) {
+    if (!(std::abs(number - toInt(number)) < 1)) throw FormatError("Expected a 32-bit integer");
+    return toInt(number);
+}
+
 template <>
 struct Codec<int> : Codec<double> {
-    /// Refused here because, once it is an int, nobody could tell that it was NaN or out of reach.
-    static int read(amf::Reader& in) {
-        const double number = in.readNumber();
-        if (!(std::abs(number - toInt(number)) < 1)) throw FormatError("Expected a 32-bit integer");
-        return toInt(number);
-    }
+    static int read(amf::Reader& in) { return checkedInt(in.readNumber()); }
 };
 
 template <>
@@ -107,7 +108,8 @@ struct Codec<RecordableVehicleAction> {
 template <class T>
 struct Codec<std::optional<T>> {
     static void write(amf::Writer& out, const std::optional<T>& value) {
-        value ? Codec<T>::write(out, *value) : out.writeNull();
+        if (!value) return out.writeNull();
+        Codec<T>::write(out, *value);
     }
 
     static std::optional<T> read(amf::Reader& in) {
@@ -115,6 +117,40 @@ struct Codec<std::optional<T>> {
         return Codec<T>::read(in);
     }
 };
+
+template <class T>
+T readElement(amf::Reader& in) {
+    return Codec<T>::read(in);
+}
+
+/// In a list of values, whatever is not a number counts as 0.
+template <>
+double readElement<double>(amf::Reader& in) {
+    if (in.peek() == amf::Marker::INTEGER || in.peek() == amf::Marker::DOUBLE) return in.readNumber();
+    in.skip();
+    return 0;
+}
+
+/// In a list of frames, so does a number with a fraction.
+template <>
+int readElement<int>(amf::Reader& in) {
+    const double number = readElement<double>(in);
+    const int whole = checkedInt(number);
+    return whole == number ? whole : 0;
+}
+
+/// In a list of flags, everything is true but false, null, 0, NaN and the empty text.
+template <>
+bool readElement<bool>(amf::Reader& in) {
+    if (in.skipNull()) return false;
+    switch (in.peek()) {
+        case amf::Marker::FALSE_VALUE: return in.readBoolean();
+        case amf::Marker::INTEGER:
+        case amf::Marker::DOUBLE: return std::abs(in.readNumber()) > 0;
+        case amf::Marker::STRING: return !in.readString().empty();
+        default: in.skip(); return true;
+    }
+}
 
 template <class T>
 struct Codec<std::vector<T>> {
@@ -127,7 +163,7 @@ struct Codec<std::vector<T>> {
         std::vector<T> list;
         in.readArray([&](std::size_t count) {
             list.reserve(count);
-            while (list.size() < count) list.push_back(Codec<T>::read(in));
+            while (list.size() < count) list.push_back(readElement<T>(in));
         });
         return list;
     }

@@ -14,6 +14,7 @@ template <class Record>
 Bytes encodeRecord(const Record& record);
 
 /// Throws a FormatError unless the bytes start with a record of that type whose members are of their own types.
+/// Only the elements of the lists of numbers and flags may be of any kind.
 template <class Record>
 Record decodeRecord(ByteView bytes);
 

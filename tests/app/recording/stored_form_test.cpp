@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/recording/recorded_action.h"
 #include "platform/runtime/amf/value.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/file_system.h"
@@ -69,6 +70,30 @@ TEST(StoredForm, KeepsDefaultsSkipsUnknownMembersAndTakesEitherKindOfNumber) {
     }
 }
 
+TEST(StoredForm, TakesListElementsOfTheWrongKindForWhatTheyCountAs) {
+    const Array flags{Value(), false, 0.0, NOT_A_NUMBER, ""s, true, -1.0, "no"s, Array()};
+    const SerializableRecording replay = decodeReplay(replayWith({
+        {"values", Array{Value(), "1"s, Array{1.0}, 0.5}},
+        {"frameTimes", Array{true, 2.5, 3.0}},
+        {"lotSettings", TypedObject{"com.velmaran.LotSettingsData", {{"selectedObstacleTrailers", flags}}}},
+    }));
+    EXPECT_EQ(replay.values, (std::vector{0.0, 0.0, 0.0, 0.5}));
+    EXPECT_EQ(replay.frameTimes, (std::vector{0, 0, 3}));
+    EXPECT_EQ(replay.lotSettings->selectedObstacleTrailers,
+              (std::vector{false, false, false, false, false, true, true, true, true}));
+}
+
+TEST(StoredForm, AnEntryTurnsIntoItsNamedFormAndBack) {
+    const RecordedAction entry{.action = RecordableVehicleAction::MAX_SPEED, .value = 5, .frame = 3};
+    const SerializableRecordedAction named = SerializableRecordedAction::parse(entry);
+    EXPECT_EQ(named.action, "changeMaxSpeed");
+    EXPECT_EQ(RecordedAction::parse(named), entry);
+
+    const SerializableRecordedAction nameless(std::nullopt, 5, 3);
+    EXPECT_TRUE(nameless.value == 0 && nameless.frame == 0);
+    EXPECT_THROW(RecordedAction::parse(nameless), Error);
+}
+
 TEST(StoredForm, WritesFeetAndValidTextWhateverTheRecordHolds) {
     SerializableRecording replay = decodeReplay(sample());
     replay.name = "a\xFF";
@@ -85,7 +110,7 @@ TEST(StoredForm, RefusesWhatIsNotAReplay) {
         replayWith({{"name", 1.0}}),
         replayWith({{"values", Array()}, {"values", Array()}}),
         replayWith({{"actions", Array{"Turn"s}}}),
-        replayWith({{"values", Array{Value()}}}),
+        replayWith({{"actions", Array{Value()}}}),
         replayWith({{"frameTimes", Array{NOT_A_NUMBER}}}),
         replayWith({{"frameTimes", Array{1e12}}}),
         replayWith({{"tractorProperties", TypedObject{"TrailerProperties"}}}),
