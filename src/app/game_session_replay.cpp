@@ -6,6 +6,15 @@
 
 namespace quillane::app {
 
+namespace {
+
+void takeOver(VehicleProperties& live, const VehicleProperties& values) {
+    live = values;
+    live.setMaxSpeed(values.maxSpeed()); // assigning alone tells no listener
+}
+
+} // namespace
+
 std::string_view toString(ReplayState state) {
     constexpr std::array<std::string_view, 4> NAMES{"none", "playing", "paused", "finished"};
     return NAMES[static_cast<std::size_t>(state)];
@@ -54,7 +63,7 @@ void GameSession::loadReplay(const SerializableRecording& recording) {
 void GameSession::applySetUp(const SetUp& setUp) {
     layout_.holdSize(false);
     loadVehicle(setUp.tractor.clone(), setUp.trailer.clone());
-    *vehicleProps_ = setUp.vehicle;
+    takeOver(*vehicleProps_, setUp.vehicle);
     setScenario(*setUp.scenario);
     setParkingSpaceWidth(setUp.lot.parkingSpaceWidth);
     setFarWallDistance(setUp.lot.farWallDistance);
@@ -64,7 +73,7 @@ void GameSession::applySetUp(const SetUp& setUp) {
 /// Begins with the same reset as a drive, so that both start from the very same numbers.
 void GameSession::playFromStart() {
     reset();
-    *vehicleProps_ = replay_->vehicle;
+    takeOver(*vehicleProps_, replay_->vehicle);
     if (!std::isnan(replay_->tractorX)) {
         tractor_->setX(replay_->tractorX);
         trailer_->alignToTractor();

@@ -174,7 +174,11 @@ TEST_F(ReplayTest, ClosingBringsBackTheSetUpAtTheStagesNewSize) {
     SerializableRecording before = scene->buildSerializableRecording(noDrive);
     EXPECT_THROW(scene->replayFramesLeft(), Error);
 
+    VehicleProperties& limits = scene->vehicleProperties();
+    double announcedSpeed = 0;
+    limits.listen(VehicleEvent::MAX_SPEED_CHANGED, scene, [&] { announcedSpeed = limits.maxSpeed(); });
     scene->loadReplay(sample());
+    EXPECT_EQ(announcedSpeed, sample().vehicleProperties->maxSpeed());
     EXPECT_FALSE(parked(0).cbToggle().visible());
     frames(5);
     scene->restartReplay();
