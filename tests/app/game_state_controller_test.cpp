@@ -1,5 +1,7 @@
 #include "app/game_state_controller.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "platform/runtime/strings.h"
@@ -7,17 +9,23 @@
 namespace quillane::app {
 namespace {
 
+struct Follower : IToggleableGameState {
+    explicit Follower(std::function<void(GameState)> handler) : onState(std::move(handler)) {}
+    void setState(GameState state) override { onState(state); }
+
+    std::function<void(GameState)> onState;
+};
+
 TEST(GameStateController, TellsEachObjectOnceInOrderAfterItsOwnStateHasChanged) {
-    static std::string told;
-    static GameStateController controller;
-    struct Follower : IToggleableGameState {
-        explicit Follower(char letter) : name(letter) {}
-        void setState(GameState state) override {
+    std::string told;
+    GameStateController controller;
+    const auto noteAs = [&](char name) {
+        return [&, name](GameState state) {
             EXPECT_EQ(controller.state(), state);
             told += concat(name, ":", toString(state), " ");
-        }
-        char name;
-    } a('a'), b('b');
+        };
+    };
+    Follower a(noteAs('a')), b(noteAs('b'));
 
     for (Follower* each : {&b, &a, &b}) controller.addToggleable(*each);
     controller.toggleState();

@@ -1,8 +1,8 @@
 #include "framework/display/resize_handler.h"
 #include "framework/ui/buttons/button.h"
 #include "framework/ui/menu_controller.h"
-#include "platform/runtime/errors.h"
 #include "support/engine_test.h"
+#include "support/errors.h"
 
 namespace quillane::framework {
 namespace {
@@ -46,7 +46,8 @@ TEST_F(Screens, AreSizedWhenAddedOrShownAndResizedOnlyWhileShown) {
     ResizeHandler::doResize(5, 600);
     EXPECT_EQ(heard(), "");
     EXPECT_EQ(mainStage().numChildren(), 0);
-    EXPECT_THROW(ResizeHandler(), IllegalOperationError);
+    EXPECT_ERROR(ResizeHandler(), IllegalOperationError,
+                 "ERROR RH1: RESIZE HANDLER IS A STATIC CLASS AND CANNOT BE INSTATIATED");
 }
 
 TEST_F(Screens, TheControllerShowsOneAtATimeAndFindsTheWayBack) {

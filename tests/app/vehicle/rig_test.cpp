@@ -31,6 +31,34 @@ TEST_F(RigTest, IsBuiltToItsRecords) {
     EXPECT_THAT(tractor().pivot(), isAt(0, 2));
 }
 
+TEST_F(RigTest, DrawsEachPartInItsPlace) {
+    const auto expectParts = [](const Sprite& vehicle, const std::vector<Rect>& expected) {
+        std::vector<Rect> parts;
+        for (const auto& child : vehicle.children()) {
+            const Rect box = child->bounds();
+            const auto tidy = [](double length) { return std::round(length * 100) / 100; };
+            if (box.width > 0) parts.push_back({tidy(box.x), tidy(box.y), tidy(box.width), tidy(box.height)});
+        }
+        EXPECT_EQ(parts, expected);
+    };
+    expectParts(tractor(), {{-14, 38, 28, 111},      // the frame
+                            {-42.5, -116.5, 10, 33}, // the steer tyres
+                            {32.5, -116.5, 10, 33},
+                            {-42.5, 61.5, 20, 33}, // the drive tyres
+                            {-42.5, 105.5, 20, 33},
+                            {22.5, 61.5, 20, 33},
+                            {22.5, 105.5, 20, 33},
+                            {-42.5, -140, 85, 178}, // the cab and its fairings
+                            {-42.5, 38, 4, 10},
+                            {38.5, 38, 4, 10}});
+    expectParts(scene->trailer(), {{-42.5, 203.75, 20, 33}, // the tyres
+                                   {-42.5, 162.75, 20, 33},
+                                   {22.5, 203.75, 20, 33},
+                                   {22.5, 162.75, 20, 33},
+                                   {-42.5, -229.75, 85, 530}, // the body and the kingpin
+                                   {-4, -203.75, 8, 8}});
+}
+
 TEST_F(RigTest, EveryPresetHasItsSteeringLimitAndRollsStraight) {
     for (int index = 0; const double limit : {0.6705, 0.7160, 0.7340, 0.6787, 0.7470}) {
         vehicles->setSelectedIndex(index++);
