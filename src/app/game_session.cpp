@@ -75,7 +75,11 @@ void GameSession::loadVehicle(const TractorProperties& tractorProperties, const 
     tractorProps_ = tractorProperties;
     trailerProps_ = trailerProperties;
     tractorProps_.unitScale = trailerProps_.unitScale = GameSessionLayout::UNIT_SCALE;
-    tractor_ ? refreshProperties() : buildRig();
+    if (tractor_) {
+        refreshProperties();
+    } else {
+        buildRig();
+    }
     reset();
     vehicleCollection_.listen(VehicleSelectedEvent::VEHICLE_SELECTED, this, &GameSession::onVehicleSelected);
 }

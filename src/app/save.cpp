@@ -238,7 +238,11 @@ bool Save::saveRecording(const SaveData& data, std::function<void()> onLateFailu
         undo();
         if (onLateFailure) onLateFailure();
     });
-    isWritten ? trace("Recording saved to slot ", index) : undo();
+    if (isWritten) {
+        trace("Recording saved to slot ", index);
+    } else {
+        undo();
+    }
     return isWritten;
 }
 

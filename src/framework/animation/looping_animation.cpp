@@ -83,7 +83,8 @@ void LoopingAnimation::start() {
 }
 
 void LoopingAnimation::stop() {
-    frames_.empty() ? pauseAnimation() : stopAtFrame(firstFrame_);
+    if (!frames_.empty()) showOnly(firstFrame_);
+    pauseAnimation();
 }
 
 void LoopingAnimation::pauseAnimation() {
