@@ -237,6 +237,9 @@ TEST_F(ReplaySlots, TooltipsAreForTheMouse) {
     hover(icon);
     pressKey(keys::BACK);
     EXPECT_FALSE(showsText("Import"));
+    openList();
+    click(icon);
+    EXPECT_FALSE(showsText("Import"));
 
     device.screenInfo.supportsTouch = true;
     restart();

@@ -10,6 +10,12 @@ namespace {
 /// There is one mouse, and so at most one tooltip. The texts live in the listeners, and go with their objects.
 class Tooltip final : public Object {
 public:
+    void onTouch(const Touch& touch, const DisplayObject& object, const std::string& text) {
+        if (touch.phase == TouchPhase::ENDED) lastRelease_ = touch.position;
+        // The mouse hovers again as soon as it is released, but the tooltip would lie over what the click has opened.
+        touch.phase == TouchPhase::HOVER && touch.position != lastRelease_ ? show(object, text) : hide(object);
+    }
+
     void show(const DisplayObject& object, const std::string& text) {
         if (label_) label_->removeFromParent(true);
         object_ = &object;
@@ -30,6 +36,7 @@ public:
 private:
     std::shared_ptr<kit::Label> label_;
     const DisplayObject* object_ = nullptr; // only compared
+    std::optional<Point> lastRelease_;
 };
 
 } // namespace
@@ -40,7 +47,7 @@ void TooltipDecorator::addTooltip(DisplayObject& object, std::string text) {
     object.unlisten(TouchEvent::TOUCH, &tooltip);
     object.unlisten(Event::REMOVED_FROM_STAGE, &tooltip);
     object.listen(TouchEvent::TOUCH, &tooltip, [&tooltip, &object, text = std::move(text)](const TouchEvent& event) {
-        event.touch.phase == TouchPhase::HOVER ? tooltip.show(object, text) : tooltip.hide(object);
+        tooltip.onTouch(event.touch, object, text);
     });
     object.listen(Event::REMOVED_FROM_STAGE, &tooltip, [&tooltip, &object] { tooltip.hide(object); });
 }

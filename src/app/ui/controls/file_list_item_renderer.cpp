@@ -15,6 +15,7 @@ FileListItemRenderer::FileListItemRenderer()
     folderIcon_->setLayoutData(
         {.top = Anchor{PADDING * 1.75}, .bottom = Anchor{PADDING * 1.75}, .left = Anchor{PADDING}});
     lblDate_->setLayoutData({.right = Anchor{PADDING}, .verticalCenter = Anchor{TEXT_DROP}});
+    lblDate_->setPadding({.right = PADDING / 2}); // clear of the scroll bar
     lblName_->setLayoutData({.right = Anchor{PADDING, lblDate_.get()},
                              .left = Anchor{PADDING, folderIcon_.get()},
                              .verticalCenter = Anchor{TEXT_DROP}});
