@@ -3,6 +3,8 @@
 #include <type_traits>
 #include <utility>
 
+#include <utf8cpp/utf8.h>
+
 #include "app/recording/position.h"
 #include "platform/runtime/amf/reader.h"
 #include "platform/runtime/amf/writer.h"
@@ -87,7 +89,10 @@ struct Codec<Color> : Codec<double> {
 template <>
 struct Codec<std::string> {
     /// A name may have been made from a file's, which need not be the UTF-8 that other readers insist on.
-    static void write(amf::Writer& out, const std::string& text) { out.writeString(encodeUtf8(decodeUtf8(text))); }
+    static void write(amf::Writer& out, const std::string& text) {
+        if (utf8::is_valid(text.begin(), text.end())) return out.writeString(text); // it may be megabytes long
+        out.writeString(encodeUtf8(decodeUtf8(text)));
+    }
     static std::string read(amf::Reader& in) { return std::string(in.readString()); }
 };
 

@@ -13,7 +13,7 @@ public:
     void onTouch(const Touch& touch, const DisplayObject& object, const std::string& text) {
         if (touch.phase == TouchPhase::ENDED) lastRelease_ = touch.position;
         // The mouse hovers again as soon as it is released, but the tooltip would lie over what the click has opened.
-        touch.phase == TouchPhase::HOVER && touch.position != lastRelease_ ? show(object, text) : hide(object);
+        touch.phase == TouchPhase::HOVER&& touch.position != lastRelease_ ? show(object, text) : hide(object);
     }
 
     void show(const DisplayObject& object, const std::string& text) {
