@@ -40,6 +40,20 @@ TEST_F(StartUpJourney, APressOfStartBeforeThePresetsHaveLoadedIsRemembered) {
     EXPECT_FALSE(showsText("Start"));
 }
 
+TEST_F(StartUpJourney, TheSplashScreenIgnoresAResizeUnlessStartWouldLeaveTheStage) {
+    launch();
+    frames(60);
+    const Rect first = textBox("Start");
+    engine().resizeWindow(1280, 800);
+    EXPECT_EQ(textBox("Start"), first);
+
+    engine().resizeWindow(byEdition(600, 2400), 1080);
+    EXPECT_LT(textBox("Start").right(), mainStage().stageWidth());
+    EXPECT_LT(textBox("Start").bottom(), mainStage().stageHeight());
+    clickText("Start");
+    EXPECT_FALSE(showsPicture("Splash"));
+}
+
 TEST_F(StartUpJourney, WithoutItsPresetsTheProgramStaysOnTheSplashScreen) {
     const TemporaryFolder folder;
     for (const auto& file : std::filesystem::directory_iterator(device.applicationFolder)) {

@@ -17,6 +17,14 @@ SplashScreen::SplashScreen(std::string_view notice, bool web)
     start_->addStyleName(shared::StyleNames::STYLE_NAME_LARGE_BUTTON);
     start_->listen(Event::TRIGGERED, this, &SplashScreen::onPressStart);
     if constexpr (IS_MOBILE) listen(Event::ADDED_TO_STAGE, this, &SplashScreen::onFirstAdded);
+    mainStage().listen(Event::RESIZE, this, &SplashScreen::keepStartInReach);
+}
+
+/// The screen keeps its first layout, unless that leaves no way on, as when a phone is turned on its side.
+void SplashScreen::keepStartInReach() {
+    const int width = mainStage().stageWidth(), height = mainStage().stageHeight();
+    const Point start = start_->bounds().center();
+    if (start.x <= 0 || start.y <= 0 || start.x >= width || start.y >= height) updateSize(width, height);
 }
 
 void SplashScreen::onFirstAdded() {
@@ -34,6 +42,7 @@ void SplashScreen::updateSize(int stageWidth, int stageHeight) {
     background_->setScaleY(background_->scaleX());
     background_->setY((stageHeight - background_->height()) / 2);
 
+    start_->setSize(NOT_A_NUMBER, NOT_A_NUMBER);
     start_->validate();
     start_->alignPivot();
     start_->setPosition(0.73 * stageWidth, 0.88 * stageHeight);

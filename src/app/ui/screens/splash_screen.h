@@ -21,6 +21,7 @@ public:
 
 private:
     void onFirstAdded();
+    void keepStartInReach();
     void onPressStart();
 
     std::shared_ptr<kit::Label> notice_;
