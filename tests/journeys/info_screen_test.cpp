@@ -1,5 +1,6 @@
 #include "app/publisher.h"
 #include "journeys/journey.h"
+#include "platform/display/text_layout.h"
 
 namespace quillane::app {
 namespace {
@@ -16,9 +17,17 @@ struct Info : Journey {
         ASSERT_TRUE(isOpen());
     }
 
-    Rect body() {
-        for (const std::string& text : shownTexts()) {
-            if (text.find("53-foot") != std::string::npos) return textBox(text);
+    /// On the upper half of the first underlined letter.
+    std::optional<Point> siteName() {
+        for (const DrawItem& item : engine().drawList().stage.items) {
+            if (!item.text) continue;
+            for (const TextLayout::Line& line : item.text->lines()) {
+                for (int index = line.begin; index < line.end; ++index) {
+                    const TextLayout::Glyph& glyph = item.text->glyphs()[index];
+                    const Point letter{glyph.x, line.baseline - glyph.format.size / 2};
+                    if (glyph.isUnderlined) return item.transform.apply(Point{item.box.x, item.box.y} + letter);
+                }
+            }
         }
         return {};
     }
@@ -41,14 +50,21 @@ TEST_F(Info, StaysOpenUntilAnyKeyOrClick) {
     EXPECT_TRUE(device.openedUrls.empty());
 }
 
-TEST_F(Info, TheMakersLineOpensTheSiteOnlyInTheMobileEdition) {
-    open();
-    EXPECT_EQ(showsTextWith(concat("Version ", publisher::VERSION_NUMBER, ". ")), IS_MOBILE);
-    click({512, body().y + 0.72 * body().height});
-
-    EXPECT_FALSE(isOpen());
+TEST_F(Info, TheSitesNameOpensItOnEveryScreenOfTheMobileEdition) {
+    constexpr Point IN_THE_BOTTOM_THIRD{512, 420};
     using Urls = std::vector<std::string>;
-    EXPECT_EQ(device.openedUrls, IS_MOBILE ? Urls{concat("https://www.", publisher::SITE_DOMAIN)} : Urls{});
+    for (const double inches : {5, 7, 10}) {
+        SCOPED_TRACE(inches);
+        device.setDiagonal(inches);
+        restart();
+        open();
+        EXPECT_EQ(showsTextWith(concat("Version ", publisher::VERSION_NUMBER, ". ")), IS_MOBILE);
+        click(IS_MOBILE ? siteName().value() : IN_THE_BOTTOM_THIRD);
+
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(std::exchange(device.openedUrls, {}),
+                  IS_MOBILE ? Urls{concat("https://www.", publisher::SITE_DOMAIN)} : Urls{});
+    }
 }
 
 } // namespace

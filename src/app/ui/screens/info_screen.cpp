@@ -1,14 +1,13 @@
 #include "app/ui/screens/info_screen.h"
 
-#include "app/app_constants.h"
 #include "app/publisher.h"
 #include "platform/display/text_field.h"
 #include "platform/runtime/strings.h"
 
 namespace quillane::app {
 
-InfoScreen::InfoScreen()
-    : InfoScreenBase({.title = std::string(AppConstants::TITLE), .domain = publisher::SITE_DOMAIN, .web = IS_WEB}) {
+InfoScreen::InfoScreen(std::string_view title, bool web)
+    : InfoScreenBase({.title = std::string(title), .domain = publisher::SITE_DOMAIN, .web = web}) {
     initText();
 }
 
@@ -31,7 +30,8 @@ void InfoScreen::initWebText() {
 }
 
 void InfoScreen::initMobileText() {
-    // It cannot scroll, and a wide phone has room for twelve lines.
+    // It cannot scroll, and a wide phone has room for twelve lines. The link covers the bottom third of the text, which
+    // must hold the line with the site's name.
     constexpr std::string_view END = "<br><br>";
     lblBody_->setText(concat(
         "Practice parking a tractor with a 53-foot semitrailer, set up to match your own rig.", END,
@@ -43,7 +43,7 @@ void InfoScreen::initMobileText() {
         END, "Find more learning tools, and this simulator for the web, at <font color=\"#3333ad\"><u>",
         escapeHtml(publisher::SITE_DOMAIN), "</u></font>.", END, "<font size=\"16\">Version ",
         publisher::VERSION_NUMBER, ". ", escapeHtml(publisher::RIGHTS_NOTICE), std::string(21, ' '),
-        "</font><font size=\"20\">  ", END, "</font>"));
+        "</font><font size=\"20\">  <br></font>"));
     scrollContainer_->setVerticalScrollPolicy(kit::ScrollPolicy::OFF);
 }
 

@@ -1,13 +1,14 @@
 // The about screen, with the edition's help for the driver.
 #pragma once
 
+#include "app/app_constants.h"
 #include "shared/screens/info_screen_base.h"
 
 namespace quillane::app {
 
 class InfoScreen final : public shared::InfoScreenBase {
 public:
-    InfoScreen();
+    explicit InfoScreen(std::string_view title = AppConstants::TITLE, bool web = IS_WEB);
 
 protected:
     void initMobileText() override;
