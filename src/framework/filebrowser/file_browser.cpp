@@ -130,11 +130,12 @@ void FileBrowser::addExtensionToWhitelist(std::string_view extension) {
     whitelistedExtensions_.add(toLower(extension));
 }
 
-void FileBrowser::addExtensionsToWhitelist(const std::vector<std::string>& extensions) {
-    for (const std::string& extension : extensions) addExtensionToWhitelist(extension);
+void FileBrowser::addExtensionsToWhitelist(std::vector<std::string>& extensions) {
+    for (std::string& extension : extensions) extension = toLower(extension);
+    whitelistedExtensions_.addMultiple(extensions);
 }
 
-void FileBrowser::setWhitelistedExtensions(const std::vector<std::string>& extensions) {
+void FileBrowser::setWhitelistedExtensions(std::vector<std::string> extensions) {
     clearExtensionWhitelist();
     addExtensionsToWhitelist(extensions);
 }

@@ -53,9 +53,10 @@ public:
     /// have no dot and are kept in lower case.
     void clearExtensionWhitelist() { whitelistedExtensions_.clear(); }
     void addExtensionToWhitelist(std::string_view extension);
-    void addExtensionsToWhitelist(const std::vector<std::string>& extensions);
+    /// Leaves the given list in lower case too.
+    void addExtensionsToWhitelist(std::vector<std::string>& extensions);
     std::vector<std::string> whitelistedExtensions() const { return whitelistedExtensions_.getAll(); }
-    void setWhitelistedExtensions(const std::vector<std::string>& extensions);
+    void setWhitelistedExtensions(std::vector<std::string> extensions);
 
 private:
     bool isListed(const FileEntry& entry) const;

@@ -59,6 +59,9 @@ TEST_F(FileBrowserTest, FiltersByExtensionAndCopesWithOddEntries) {
     fs::create_symlink("nowhere", documents / "gone.qlx");
     fs::create_directory_symlink(documents.path(), documents / "loop");
     FileBrowser browser;
+    std::vector<std::string> extensions{"TXT"};
+    browser.addExtensionsToWhitelist(extensions);
+    EXPECT_EQ(extensions[0], "txt");
     browser.setWhitelistedExtensions({"Qlx", "QLX"});
     EXPECT_EQ(browser.whitelistedExtensions(), std::vector<std::string>{"qlx"});
     EXPECT_EQ(namesIn(browser.getDirectoryListing()), "loop sub gone.qlx Run.QLX \xFF\xFE.qlx");
