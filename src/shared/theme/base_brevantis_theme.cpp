@@ -1,6 +1,7 @@
 #include "shared/theme/base_brevantis_theme.h"
 
 #include "platform/display/engine.h"
+#include "platform/display/text_field.h"
 #include "platform/kit/defaults.h"
 #include "platform/runtime/errors.h"
 
@@ -38,6 +39,10 @@ void BaseBrevantisTheme::initializeScale() {
     scale_ = byScreenSize(size, THEME_SCALE_SMALL_SCREEN, THEME_SCALE_MEDIUM_SCREEN, THEME_SCALE_LARGE_SCREEN);
     fontScaleModifier_ = byScreenSize(size, 1, 1.25, 1.5);
     trace(byEdition("", "[BaseBrevantisTheme] "), "SCALE: ", scale_);
+}
+
+void BaseBrevantisTheme::showScale() const {
+    Engine::current().overlay().add<TextField>(concat("SCALE: ", scale_));
 }
 
 void BaseBrevantisTheme::initializeDimensions() {

@@ -272,6 +272,9 @@ private:
         return size == ScreenSize::SMALL ? small : size == ScreenSize::MEDIUM ? medium : large;
     }
 
+    /// A debugging aid for a device whose log cannot be read: writes the scale over the stage.
+    void showScale() const;
+
     void takeNineSliceSkins();
     void takeThreeSliceSkins();
     void takeWholePictures();

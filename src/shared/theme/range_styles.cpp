@@ -29,6 +29,7 @@ void BaseBrevantisTheme::setProgressBarStyles(kit::ProgressBar& bar) {
 
 void BaseBrevantisTheme::setGaugeStyles(kit::ProgressBar& bar, Color background, Color fill) {
     bar.editLook().backgrounds = square(smallControlSize, {.normal = Skin::solid(background)});
+    // The fill's length is that of an empty gauge, whichever way it runs.
     const bool isVertical = bar.direction() == kit::Direction::VERTICAL;
     bar.editLook().fills =
         sized(isVertical ? Size{smallControlSize, 1} : Size{1, smallControlSize}, {.normal = Skin::solid(fill)});
