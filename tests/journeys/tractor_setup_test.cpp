@@ -1,6 +1,7 @@
 #include "app/save.h"
 #include "app/ui/app_menu_controller.h"
 #include "journeys/journey.h"
+#include "platform/display/text_layout.h"
 
 namespace quillane::app {
 namespace {
@@ -109,6 +110,19 @@ TEST_F(TractorSetup, AFactoryPresetCanBeChosenButNotChanged) {
     EXPECT_TRUE(showsSetupView());
     restart();
     EXPECT_EQ(driven(), chosen);
+}
+
+TEST_F(TractorSetup, OnlyTheRowsOfFactoryPresetsAreGreyAlsoWhenRowsAreReused) {
+    clickText("New");
+    int presetRows = 0;
+    for (const DrawItem& item : engine().drawList().stage.items) {
+        if (!item.text) continue;
+        const bool isPreset = item.text->text().starts_with('*') && item.text->text() != "*Factory Preset";
+        presetRows += isPreset;
+        EXPECT_EQ(item.text->glyphs().at(0).format.color == 0x777777, isPreset) << item.text->text();
+    }
+    EXPECT_GT(presetRows, 0);
+    EXPECT_EQ(findText("[Custom]").size(), 2u) << "in the name field and in its row";
 }
 
 TEST_F(TractorSetup, ANameIsSavedOnItsOwnRowWhenAnotherRowIsClicked) {
