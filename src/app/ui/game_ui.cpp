@@ -123,8 +123,7 @@ void GameUI::onPressLotSetup() {
     if (!opens) return;
     lotSettingsPanel_->setVisible(true);
     btnLot_->setSelected(true);
-    // The far wall stays in sight while the manoeuvring space moves it up to the header, and takes no press meant for
-    // it.
+    // The manoeuvring space can move the far wall up to the header. It stays in sight there, and lets presses through.
     gameSession_.topWall()->setTouchable(false);
     addChildAt(gameSession_.topWall(), 0);
     addChildAt(header_, 0);
@@ -189,11 +188,11 @@ void GameUI::showCollisionNotice(std::string_view header, std::string_view body)
 
 std::shared_ptr<framework::FloatingText> GameUI::addNoticeLine(std::string_view text, int fontSize,
                                                                double shareOfHeight) {
-    constexpr Color COLOR = 0xCC0000;
     constexpr double MIN_SCALE = 0.4, MAX_SCALE = 1, SCALE_SPEED = 0.006, FADE_SPEED = 0.012;
     constexpr int FRAMES_TO_STAND = 930;
-    auto line = std::make_shared<framework::FloatingText>(COLOR, AppConstants::UI_FONT, fontSize, MIN_SCALE, MAX_SCALE,
-                                                          SCALE_SPEED, FADE_SPEED, FRAMES_TO_STAND);
+    auto line =
+        std::make_shared<framework::FloatingText>(AppConstants::RESET_BUTTON_RED_COLOR, AppConstants::UI_FONT, fontSize,
+                                                  MIN_SCALE, MAX_SCALE, SCALE_SPEED, FADE_SPEED, FRAMES_TO_STAND);
     line->setText(std::string(text));
     addChildAt(line, childIndex(*truckSettingsPanel_));
     line->setPosition(mainStage().stageWidth() / 2.0, mainStage().stageHeight() * shareOfHeight);

@@ -22,7 +22,6 @@
 
 namespace quillane::framework {
 class FloatingText;
-class Meter;
 } // namespace quillane::framework
 
 namespace quillane::app {
@@ -31,7 +30,6 @@ class GameSession;
 class LotSettingsPanel;
 class RecordingSaveLoadManager;
 class ReplayProgressBar;
-class ReplayTimerLabel;
 class TruckSettingsPanel;
 class VehicleCollection;
 class VehicleController;
@@ -41,7 +39,7 @@ public:
     static constexpr int BAR_LENGTH = 100;
     static constexpr int VIBRATION_MS = 100;
 
-    /// Registers itself and then its two panels with the game-state controller.
+    /// Registers its slot manager, itself and its two panels, in that order, with the game-state controller.
     GameUI(GameSession& gameSession, GameStateController& gameStateController, VehicleCollection& vehicleCollection,
            VehicleController& vehicleController);
 
@@ -124,11 +122,6 @@ private:
     std::shared_ptr<kit::ToggleButton> btnPauseReplay_;
     std::shared_ptr<ReplayProgressBar> pbReplayProgress_; // null outside the replay view
     bool recordingIsPlaying_ = false;                     // in the replay view, even when paused or finished
-
-    // No view has these at present.
-    std::shared_ptr<kit::Label> lblDirections_;
-    std::shared_ptr<framework::Meter> speedMeter_;
-    std::shared_ptr<ReplayTimerLabel> lblReplayNotice_;
 };
 
 } // namespace quillane::app

@@ -74,7 +74,8 @@ void InfoScreenBase::updateSize(int stageWidth, int stageHeight) {
 
 void InfoScreenBase::placeContent(Size page) {
     const kit::Insets& padding = scrollContainer_->look().padding;
-    const double middle = page.width / 2 - padding.left, textWidth = 0.92 * page.width;
+    const double middle = page.width / 2 - padding.left; // the content's origin lies within the padding
+    const double textWidth = 0.92 * page.width;
 
     lblTitle_->setMaxWidth(textWidth / 1.2); // so that the rule stays on the page under a long title
     lblTitle_->validate();

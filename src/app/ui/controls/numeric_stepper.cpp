@@ -1,8 +1,8 @@
 #include "app/ui/controls/numeric_stepper.h"
 
 #include "app/theme/parking_theme.h"
+#include "app/ui/controls/atlas_icon.h"
 #include "framework/edition.h"
-#include "framework/util/asset_loader.h"
 #include "platform/runtime/number.h"
 #include "shared/theme/style_names.h"
 
@@ -38,7 +38,7 @@ NumericStepper::NumericStepper() {
 std::shared_ptr<kit::Button> NumericStepper::addArrow(bool pointsLeft, Size fieldSize) {
     auto button = add<kit::Button>();
     const double side = fieldSize.height * byEdition(0.8, 0.5);
-    const auto arrow = kit::Skin::picture(framework::AssetLoader::assets().getTexture("Arrow")).withSize(side, side);
+    const kit::Skin arrow = atlasIcon("Arrow", side).withSize(side, side);
     button->setIcon(pointsLeft ? arrow.mirrored() : arrow);
     if constexpr (IS_WEB) {
         button->addStyleName(shared::StyleNames::STYLE_NAME_EMPTY_BUTTON);

@@ -75,11 +75,19 @@ void SaveListItemRenderer::commitData() {
     if (!data() || !owner()) return lblName_->setText({});
     const SaveData& slot = *data();
     const bool isFilled = slot.type == SaveData::USER_SAVE;
-    for (std::size_t icon = 0; icon < ICON_COUNT; ++icon) buttons_[icon]->setVisible(isFilled || icon == IMPORT_ICON);
+    isFilled ? showButtons() : hideButtons();
     setDividerColor(slot.saveIndex == 0 ? std::nullopt : std::optional(DIVIDER_COLOR));
     lblName_->setText(slot.toString());
     lblName_->setStyleName(labelStyleOf(slot));
     fitLabel(isFilled ? 0 : IMPORT_ICON);
+}
+
+void SaveListItemRenderer::showButtons() {
+    for (const auto& button : buttons_) button->setVisible(true);
+}
+
+void SaveListItemRenderer::hideButtons() {
+    for (const auto& button : buttons_) button->setVisible(button == buttons_[IMPORT_ICON]);
 }
 
 void SaveListItemRenderer::fitLabel(std::size_t firstShownIcon) {

@@ -25,6 +25,9 @@ private:
     static constexpr std::size_t ICON_COUNT = 5;
 
     void addButton(std::size_t icon);
+    void showButtons();
+    /// All but Import.
+    void hideButtons();
     void fitLabel(std::size_t firstShownIcon);
     void onNativeClick(const ClickEvent& event);
     bool getIsClickingButtonOnNativeStage(const kit::Button& button, const ClickEvent& event) const;

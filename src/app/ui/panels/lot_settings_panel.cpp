@@ -23,8 +23,8 @@ void load(NumericStepper& stepper, double min, double max, double stored, double
 LotSettingsPanel::LotSettingsPanel(GameSession& gameSession) : gameSession_(gameSession) {
     plParkingLot_ =
         add<kit::PickerListOf<const IParkingScenario*>>([](const IParkingScenario* lot) { return lot->name(); });
-    plParkingLot_->setHeight(byEdition(AppConstants::PICKER_LIST_HEIGHT_WEB, AppConstants::PICKER_LIST_HEIGHT_MOBILE));
-    if constexpr (IS_MOBILE) plParkingLot_->setWidth(300);
+    plParkingLot_->setHeight(PICKER_HEIGHT);
+    if constexpr (IS_MOBILE) plParkingLot_->setWidth(MOBILE_PICKER_WIDTH);
     plParkingLot_->setLayoutData({.top = padded(), .right = padded()});
     addLabel("Parking Lot:", *plParkingLot_, true);
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/app_constants.h"
 #include "app/interfaces/i_toggleable_game_state.h"
 #include "app/ui/controls/numeric_stepper.h"
 #include "platform/kit/button.h"
@@ -26,6 +27,9 @@ public:
 
 protected:
     static constexpr double PADDING = 18;
+    static constexpr double PICKER_HEIGHT =
+        byEdition(AppConstants::PICKER_LIST_HEIGHT_WEB, AppConstants::PICKER_LIST_HEIGHT_MOBILE);
+    static constexpr double MOBILE_PICKER_WIDTH = 300;
     /// Between the picker and the first stepper.
     static constexpr double PICKER_GAP = PADDING * 0.75;
 

@@ -4,6 +4,7 @@
 #include "app/save.h"
 #include "framework/events/menu_event.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/strings.h"
 
 namespace quillane::app {
 
@@ -15,15 +16,13 @@ TruckSettingsPanel::TruckSettingsPanel(VehicleCollection& vehicleCollection, Gam
 }
 
 void TruckSettingsPanel::makeTractorRow() {
-    constexpr double HEIGHT = byEdition(AppConstants::PICKER_LIST_HEIGHT_WEB, AppConstants::PICKER_LIST_HEIGHT_MOBILE);
-    plTractorName_ = add<kit::PickerListOf<TractorProperties>>(
-        [](const TractorProperties& tractor) { return tractor.name.value_or(""); });
-    plTractorName_->setHeight(HEIGHT);
-    plTractorName_->setMinWidth(byEdition(200, 300));
-    if constexpr (IS_MOBILE) plTractorName_->setWidth(300);
+    plTractorName_ =
+        add<kit::PickerListOf<TractorProperties>>([](const TractorProperties& tractor) { return tractor.toString(); });
+    plTractorName_->setHeight(PICKER_HEIGHT);
+    IS_WEB ? plTractorName_->setMinWidth(200) : plTractorName_->setWidth(MOBILE_PICKER_WIDTH);
 
     btnEdit_ = addButton("Edit");
-    btnEdit_->setSize(100, HEIGHT);
+    btnEdit_->setSize(100, PICKER_HEIGHT);
     btnEdit_->listen(Event::TRIGGERED, this, &TruckSettingsPanel::onPressEdit);
 
     btnEdit_->setLayoutData({.top = padded(), .right = padded()});
@@ -67,9 +66,7 @@ void TruckSettingsPanel::show() {
 
 std::string TruckSettingsPanel::tractorName() const {
     const auto tractor = plTractorName_->selectedItem();
-    std::string name = tractor ? tractor->name.value_or("") : "";
-    if (const auto mark = name.find('*'); mark != std::string::npos) name.erase(mark, 1);
-    return name;
+    return tractor ? removeFirst(tractor->toString(), "*") : "";
 }
 
 void TruckSettingsPanel::onSelectTractor() {
