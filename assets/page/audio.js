@@ -1,6 +1,7 @@
 // Sound output. Each play is a voice; times are in seconds.
 
-const MAX_VOICES = 32;
+/** How many may play at once. */
+const MAX_WAVEFORMS = 32;
 
 /** What the two kinds of voice share: a gain for each side, and the promise of their end. */
 class Voice {
@@ -137,15 +138,19 @@ class StreamVoice extends Voice {
 /** Either `open` gives a voice that is yet to be started, or null if the sound cannot be played. */
 export class AudioOutput {
   #context = null;
-  #voiceCount = 0;
+  #waveformCount = 0;
 
   openWaveform(samples, channelCount, sampleRate) {
+    if (this.#waveformCount >= MAX_WAVEFORMS) return null;
     return this.#open(context => {
       const buffer = context.createBuffer(channelCount, samples.length / channelCount, sampleRate);
       for (let channel = 0; channel < channelCount; ++channel) {
         buffer.copyToChannel(samples.filter((_, index) => index % channelCount === channel), channel);
       }
-      return new WaveformVoice(context, buffer);
+      const voice = new WaveformVoice(context, buffer);
+      ++this.#waveformCount;
+      voice.ended.then(() => --this.#waveformCount);
+      return voice;
     });
   }
 
@@ -154,12 +159,8 @@ export class AudioOutput {
   }
 
   #open(makeVoice) {
-    if (this.#voiceCount >= MAX_VOICES) return null;
     try {
-      const voice = makeVoice(this.#context ??= this.#makeContext());
-      ++this.#voiceCount;
-      voice.ended.then(() => --this.#voiceCount);
-      return voice;
+      return makeVoice(this.#context ??= this.#makeContext());
     } catch (error) {
       console.log(`Cannot play a sound: ${error}`);
       return null;

@@ -8,6 +8,7 @@ const dashes = document.getElementById('dashes');
 
 export function prepare(dotsPerInch) {
   loading.style.setProperty('--dots-per-inch', dotsPerInch);
+  loading.style.setProperty('--pixel-ratio', devicePixelRatio);
 }
 
 /** The web edition's road, in which only whole dashes show. The mobile edition's bar takes no notice. */

@@ -37,7 +37,8 @@ test('the band follows the download, and stays until the first picture is drawn'
 test("the phone's loading screen gives way to the splash screen in one step", async t => {
   const release = holdBackTheProgram();
   const user = await visit(t, PHONE);
-  await eventually(() => user.page.evaluate(() => document.images[0]?.naturalWidth && !document.getAnimations().length));
+  const isComplete = () => document.images[0]?.complete && document.getAnimations().length === 0;
+  await eventually(() => user.page.evaluate(isComplete));
   await user.screenshot('sim-loading');
   release();
   await user.loaded();
@@ -67,6 +68,15 @@ test("the canvas fills the window in the device's pixels, through a turn and a c
     const {at} = await user.see('SteeringIcon');
     assert.ok(at.x > 0.8 * width && at.x < width && at.y > 0.4 * height && at.y < height);
   }
+});
+
+test('Start stays within reach on a phone that is turned on its side', async t => {
+  const user = await visit(t, {...PHONE, device: {...PHONE.device, viewport: {width: 380, height: 800}}});
+  await user.loaded();
+  await user.screenshot('sim-upright');
+  await user.page.setViewportSize(PHONE.device.viewport);
+  await user.until(() => user.page.evaluate(() => document.getElementById('stage').clientWidth === 800));
+  await user.start();
 });
 
 test('the truck keeps its pace on any display, and does not leap after a hidden spell', async t => {
@@ -99,7 +109,7 @@ test('the picture comes back after the WebGL context was lost', async t => {
   const user = await play(t, DESKTOP);
   await user.press('Truck');
   await user.frames(30, 15);
-  const before = await user.screenshot();
+  const before = await user.page.screenshot();
 
   const changeContext = (action, event) => user.page.evaluate(([action, event]) => new Promise(resolve => {
     const canvas = document.getElementById('stage');
@@ -109,8 +119,8 @@ test('the picture comes back after the WebGL context was lost', async t => {
   }), [action, event]);
   await changeContext('loseContext', 'webglcontextlost');
   await user.frames(5);
-  assert.ok(!before.equals(await user.screenshot()));
+  assert.ok(!before.equals(await user.page.screenshot()));
   await changeContext('restoreContext', 'webglcontextrestored');
   await user.frames();
-  assert.ok(before.equals(await user.screenshot()));
+  assert.ok(before.equals(await user.page.screenshot()));
 });

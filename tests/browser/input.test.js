@@ -15,7 +15,7 @@ test('on the real clock: keys drive, shortcuts are left to the browser, and Ente
   };
   for (const key of ['Alt+ArrowRight', 'Control+ArrowUp', 'Control+f', 'F6']) assert.ok(!await isPrevented(key), key);
   assert.equal((await user.state()).gameState, 'setup');
-  for (const key of ['Space', 'PageDown', 'ArrowDown']) assert.ok(await isPrevented(key), key);
+  for (const key of ['Space', 'PageDown', 'ArrowRight']) assert.ok(await isPrevented(key), key);
 
   await page.keyboard.down('ArrowUp');
   await user.untilState(({tractor}) => tractor.speed > 0);
@@ -52,11 +52,11 @@ test('the on-screen keyboard composes a name, and leaves the stage as it is', as
   await user.openNameDialog();
   const compose = text => user.devTools.send('Input.imeSetComposition',
                                              {text, selectionStart: text.length, selectionEnd: text.length});
-  const {at} = await user.see('Save');
+  const {at} = await user.see('OK');
   await user.page.setViewportSize({width: 800, height: 150});
   await eventually(() => user.page.evaluate(() => document.body.clientHeight === 150));
   await user.frames(2);
-  assert.deepEqual((await user.see('Save')).at, at);
+  assert.deepEqual((await user.see('OK')).at, at);
   await user.page.setViewportSize(PHONE.device.viewport);
 
   await user.page.keyboard.press('Control+A');
@@ -67,7 +67,7 @@ test('the on-screen keyboard composes a name, and leaves the stage as it is', as
     await compose(text);
     await user.frames();
   }
-  await user.press('Save'); // with the last word still open
+  await user.press('OK'); // with the last word still open
   await user.press('Replays');
   await user.see('1. Dock 🚚 two');
 });

@@ -12,7 +12,11 @@ import {DESKTOP, PHONE, play, visit} from './support/visitor.js';
 const SAMPLE = path.join(ROOT, 'tests/data/hard-left.qlx');
 const SHARP_DESKTOP = {...DESKTOP, device: {...DESKTOP.device, deviceScaleFactor: 2}};
 
-const isFinished = state => state.replay === 'finished';
+async function endOfReplay(user) {
+  await user.untilState(({replay}) => replay === 'finished');
+  await user.frames(1, 15); // a hit is found in the frame after the last move
+  return user.state();
+}
 
 function assertSamePlace(actual, expected) {
   for (const part of ['tractor', 'trailer', 'contact']) {
@@ -39,7 +43,7 @@ for (const [name, kind] of [['study', SHARP_DESKTOP], ['sim', PHONE]]) {
     await user.page.keyboard.type('Zoë 1');
     await user.see('Zoë 1');
     await user.screenshot(`${name}-name`);
-    await user.press('Save');
+    await user.press('OK');
     await user.see('Truck');
 
     await user.reload();
@@ -48,12 +52,12 @@ for (const [name, kind] of [['study', SHARP_DESKTOP], ['sim', PHONE]]) {
     const [download] = await Promise.all([user.page.waitForEvent('download'), user.press('ExportIcon')]);
     assert.equal(download.suggestedFilename(), 'Zoë 1.qlx');
     await user.press('1. Zoë 1');
-    assertSamePlace(await user.untilState(isFinished), collision);
+    assertSamePlace(await endOfReplay(user), collision);
 
     const friend = await play(t, kind);
     const buffer = readFileSync(await download.path());
     await friend.importReplay({name: 'sent.qlx', mimeType: 'application/octet-stream', buffer});
-    assertSamePlace(await friend.untilState(isFinished), collision);
+    assertSamePlace(await endOfReplay(friend), collision);
   });
 }
 
@@ -61,7 +65,7 @@ for (const [tool, kind] of [['script-web', DESKTOP], ['script-mobile', PHONE]]) 
   test(`the sample replay ends where ${tool} ends it`, async t => {
     const user = await play(t, kind);
     await user.importReplay(SAMPLE);
-    const inBrowser = await user.untilState(isFinished);
+    const inBrowser = await endOfReplay(user);
     assert.ok(inBrowser.tractor.rotation !== inBrowser.trailer.rotation);
     assertSamePlace(inBrowser, await playNatively(tool, kind.device.viewport, SAMPLE));
   });

@@ -15,6 +15,7 @@ function tapTheOutput() {
       super();
       const sides = [0, 1].map(side => this.#splitter.connect(this.createAnalyser(), side));
       sides.forEach(side => side.connect(super.destination));
+      window.audioTime = () => this.currentTime;
       window.levels = () => sides.map(side => {
         const sample = new Float32Array(1);
         side.getFloatTimeDomainData(sample);
@@ -62,10 +63,10 @@ test('a waveform plays, follows its transform, stops, and ends after its passes'
   assert.ok(stoppedAt <= 100 && stoppedAt === await call('position'));
   assert.ok(!user.log.includes('ended'));
 
-  const start = performance.now();
+  const start = await user.page.evaluate(() => audioTime());
   await call('playWaveform', 200, 100, 3);
   await logs('ended');
-  assert.ok(performance.now() - start > 400);
+  assert.ok(await user.page.evaluate(() => audioTime()) - start > 0.45);
   assert.equal(await call('position'), 200);
 });
 

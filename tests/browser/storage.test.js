@@ -23,7 +23,7 @@ function exchangeBlocks([databaseName, puts = {}]) {
 async function trySaving(user) {
   await user.driveIntoObstacle();
   await user.openNameDialog();
-  await user.press('Save');
+  await user.press('OK');
 }
 
 test('a change that was not yet due is written when the page is hidden', async t => {

@@ -17,7 +17,7 @@ const PREFIX = '/some/where/';
 /** A plain file server, which has not heard of WebAssembly. */
 const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml'};
 
-/** From a file's name to a function of the response and the file's contents, which then answers in the server's place. */
+/** From a file's name to a function of the response and the file's contents, which answers in the server's place. */
 export const interceptions = new Map();
 
 const server = createServer(async (request, response) => {

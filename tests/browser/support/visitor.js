@@ -31,12 +31,12 @@ function stopTheDisplay() {
 }
 
 /** Waits until `look` gives something, and returns that. */
-export async function eventually(look) {
+export async function eventually(look, what = look) {
   for (const deadline = Date.now() + PATIENCE; Date.now() < deadline; await sleep(10)) {
     const found = await look();
     if (found) return found;
   }
-  assert.fail(`Never came true: ${look}`);
+  assert.fail(`Never came true: ${what}`);
 }
 
 /** `prepare` runs in the page before its scripts. Unless `isRealTime`, frames run only when the test asks for them. */
@@ -52,7 +52,8 @@ export async function visit(test, {folder, device, prepare, isRealTime = false, 
   test.after(async () => {
     interceptions.clear();
     await context.close();
-    if (!expectsErrors) assert.deepEqual([...errors, ...visitor.log.filter(line => /^Unhandled|WebGL: INV/.test(line))], []);
+    errors.push(...visitor.log.filter(line => /^Unhandled error|INVALID_/.test(line)));
+    if (!expectsErrors) assert.deepEqual(errors, []);
   });
   if (!isRealTime) await page.addInitScript(stopTheDisplay);
   if (prepare) await page.addInitScript(prepare);
@@ -85,15 +86,15 @@ class Visitor {
   }
 
   /** Runs frames until `look` gives something. At a low rate, since drawing is what takes the time. */
-  until(look) {
-    return eventually(async () => await look() || void await this.frames(3, 15));
+  until(look, what = look) {
+    return eventually(async () => await look() || void await this.frames(3, 15), what);
   }
 
   untilState(holds) {
     return this.until(async () => {
       const state = await this.state();
       return holds(state) && state;
-    });
+    }, holds);
   }
 
   setHidden(isHidden) {
@@ -126,12 +127,13 @@ class Visitor {
 
   /** Waits for it; of several, the topmost unless told otherwise. */
   see(name, index = -1) {
-    return this.until(async () => (await this.findAll(name)).at(index));
+    return this.until(async () => (await this.findAll(name)).at(index), `${name} shows`);
   }
 
-  /** A named one is also left in build/browser/screenshots/. */
-  screenshot(name) {
-    return this.page.screenshot({path: name && path.join(BUILD, `screenshots/${name}.png`)});
+  /** Leaves a picture of the next frame in build/browser/screenshots/, for people to look at. */
+  async screenshot(name) {
+    await this.frames();
+    await this.page.screenshot({path: path.join(BUILD, `screenshots/${name}.png`)});
   }
 
   // Acting
