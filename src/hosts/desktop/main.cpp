@@ -3,11 +3,8 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "app/launch.h"
-#include "app/preloader.h"
-#include "embedded/art.h"
 #include "hosts/common/system.h"
-#include "hosts/desktop/desktop_host.h"
+#include "hosts/desktop/program.h"
 
 namespace quillane::hosts {
 namespace {
@@ -23,23 +20,15 @@ void catchRequestsToEnd() {
 }
 
 int run() {
-    using app::AppConstants;
-
     surviveFailedWrites();
     catchRequestsToEnd();
     try {
-        DesktopHost desktop({.title = std::string(AppConstants::TITLE),
-                             .icon = embedded::ICON_PNG,
-                             .width = AppConstants::STAGE_WIDTH,
-                             .height = AppConstants::STAGE_HEIGHT,
-                             .samples = app::Preloader::ANTI_ALIASING},
-                            AppConstants::VERSION);
-        desktop.start(app::launch);
-        while (!isAskedToEnd && desktop.step()) {
+        const auto desktop = startProgram();
+        while (!isAskedToEnd && desktop->step()) {
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        printLogLine(concat(AppConstants::TITLE, " cannot run. ", error.what()));
+        printLogLine(concat(app::AppConstants::TITLE, " cannot run. ", error.what()));
         return EXIT_FAILURE;
     }
 }

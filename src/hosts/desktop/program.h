@@ -1,0 +1,28 @@
+// The desktop program of the edition that includes this, for its main function and for the benchmark.
+#pragma once
+
+#include <memory>
+
+#include "app/launch.h"
+#include "app/preloader.h"
+#include "embedded/art.h"
+#include "hosts/desktop/desktop_host.h"
+
+namespace quillane::hosts {
+
+inline WindowOptions programWindow() {
+    return {.title = std::string(app::AppConstants::TITLE),
+            .icon = embedded::ICON_PNG,
+            .width = app::AppConstants::STAGE_WIDTH,
+            .height = app::AppConstants::STAGE_HEIGHT,
+            .samples = app::Preloader::ANTI_ALIASING};
+}
+
+/// Returns with the splash screen showing. Throws what DesktopHost does.
+inline std::unique_ptr<DesktopHost> startProgram() {
+    auto desktop = std::make_unique<DesktopHost>(programWindow(), app::AppConstants::VERSION);
+    desktop->start(app::launch);
+    return desktop;
+}
+
+} // namespace quillane::hosts
