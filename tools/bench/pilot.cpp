@@ -1,7 +1,6 @@
 #include "pilot.h"
 
 #include "app/game.h"
-#include "app/obstacles/obstacle_trailer_collection.h"
 #include "app/save.h"
 #include "hosts/headless/view.h"
 #include "platform/runtime/errors.h"
@@ -12,7 +11,11 @@ namespace {
 
 constexpr PointerId SPEED_FINGER = 1, STEERING_FINGER = 2;
 constexpr double THUMB_TRAVEL = 140; // from the middle of a slider to its end, roughly
-constexpr double CLEARANCE = 14;     // feet between the circle and what lies around it
+
+// In feet
+constexpr double LANE_OFFSET = 10; // from where the rig starts, away from the parked trailers
+constexpr double WEAVE = 3;
+constexpr double WEAVE_LENGTH = 20; // to a radian
 
 std::optional<Point> placeOf(std::string_view name, const DrawList& list) {
     for (const hosts::ViewItem& item : hosts::viewOf(list)) {
@@ -61,59 +64,75 @@ void Pilot::pressStart() {
 }
 
 void Pilot::setOff() {
-    const app::GameSessionLayout& layout = scene().layout();
-    const double top = layout.topWall()->boundsIn(nullptr).bottom();
-    const double bottom = layout.row()->obstacleTrailers().front()->boundsIn(nullptr).y;
-    center_ = {layout.stageWidth() / 2.0, (top + bottom) / 2};
-    radius_ = (bottom - top) / 2 - CLEARANCE * app::GameSessionLayout::UNIT_SCALE * layout.graphicsScale();
-
-    if constexpr (IS_WEB) {
-        engine_.keyDown(keys::UP);
-    } else {
-        const Point speedThumb = find("GasPedalIcon");
+    laneY_ = scene().tractor().y() - LANE_OFFSET * pixelsPerFoot();
+    direction_ = 1;
+    if constexpr (IS_MOBILE) {
+        speedThumb_ = find("GasPedalIcon");
         steeringThumb_ = find("SteeringIcon");
-        engine_.pointerDown(SPEED_FINGER, speedThumb);
-        engine_.pointerMove(SPEED_FINGER, speedThumb - Point{0, THUMB_TRAVEL / 2});
+        engine_.pointerDown(SPEED_FINGER, speedThumb_);
         engine_.pointerDown(STEERING_FINGER, steeringThumb_);
     }
+    drive(1);
 }
 
 void Pilot::drive(int frameCount) {
     for (int frame = 0; frame < frameCount; ++frame) {
-        const double share = wantedSteering();
-        IS_WEB ? steerByKeys(share)
-               : engine_.pointerMove(STEERING_FINGER, steeringThumb_ - Point{0, share * THUMB_TRAVEL});
+        turnAtEndOfLane();
+        IS_WEB ? workKeys(wantedSteering()) : workSliders(wantedSteering());
         runFrame_();
     }
-    if (scene().contact() || scene().tractor().currentSpeed() == 0) throw Error("The rig has come to a stop");
+    if (scene().contact() || framesSinceTurn_ > 60 * FRAMES_PER_SECOND) throw Error("The rig has come to a stop");
     if (engine_.runtime().failureCount() > 0) throw Error("A handler has thrown");
 }
 
+double Pilot::pixelsPerFoot() const {
+    return app::GameSessionLayout::UNIT_SCALE * scene().graphicsScale();
+}
+
+void Pilot::turnAtEndOfLane() {
+    const double place = scene().tractor().x() / scene().layout().stageWidth();
+    const int direction = place < 0.2 ? -1 : place > 0.7 ? 1 : direction_;
+    framesSinceTurn_ = std::exchange(direction_, direction) == direction ? framesSinceTurn_ + 1 : 0;
+}
+
 double Pilot::wantedSteering() const {
-    constexpr double PULL = 3, GAIN = 3;
-    const app::Tractor& tractor = scene().tractor();
-    const Point out = tractor.position() - center_;
-    const double clockwise = std::atan2(out.y, out.x) + PI; // as a rotation, which is 0 with the nose up
-    const double inwards = std::atan(PULL * (std::hypot(out.x, out.y) / radius_ - 1));
-    return std::clamp(GAIN * std::remainder(clockwise + inwards - tractor.rotation(), 2 * PI), -1.0, 1.0);
+    // Angles count from facing left, and grow with a turn to the right.
+    const double tractorAngle = scene().tractor().rotation() + PI / 2;
+    const double trailerAngle = scene().trailer().rotation() + PI / 2;
+    const auto feetBelowLane = [this](const DisplayObject& vehicle) {
+        return (vehicle.y() - laneY_) / pixelsPerFoot() + WEAVE * std::sin(vehicle.x() / pixelsPerFoot() / WEAVE_LENGTH);
+    };
+    if (direction_ > 0) return 2 * (0.02 * feetBelowLane(scene().tractor()) - tractorAngle);
+
+    // Backwards the trailer leads: it is steered by the bend of the rig, and that by the wheels.
+    const double wantedBend = std::clamp(2 * (trailerAngle + 0.01 * feetBelowLane(scene().trailer())), -0.15, 0.15);
+    return 3 * (tractorAngle - trailerAngle - wantedBend);
 }
 
-void Pilot::steerByKeys(double share) {
-    constexpr double PLAY = 0.02; // radians
-    const double lack = share * scene().vehicleProperties().maxSteeringAngle - scene().tractor().steerAngle();
-    holdKey(lack > PLAY ? keys::RIGHT : lack < -PLAY ? keys::LEFT : 0);
+void Pilot::workKeys(double steerAngle) {
+    constexpr double PLAY = 0.01; // radians
+    const double lack = steerAngle - scene().tractor().steerAngle();
+    holdKey(steeringKey_, lack > PLAY ? keys::RIGHT : lack < -PLAY ? keys::LEFT : 0);
+    if (scene().tractor().currentSpeed() == 0) holdKey(speedKey_, 0); // the key that has braked must go down again
+    holdKey(speedKey_, direction_ > 0 ? keys::UP : keys::DOWN);
 }
 
-void Pilot::holdKey(int keyCode) {
-    if (keyCode == heldKey_) return;
-    if (heldKey_ != 0) engine_.keyUp(heldKey_);
-    if (keyCode != 0) engine_.keyDown(keyCode);
-    heldKey_ = keyCode;
+void Pilot::holdKey(int& held, int wanted) {
+    if (held == wanted) return;
+    if (held != 0) engine_.keyUp(held);
+    if (wanted != 0) engine_.keyDown(wanted);
+    held = wanted;
+}
+
+void Pilot::workSliders(double steerAngle) {
+    const double share = steerAngle / scene().vehicleProperties().maxSteeringAngle;
+    engine_.pointerMove(STEERING_FINGER, steeringThumb_ - Point{0, share * THUMB_TRAVEL});
+    engine_.pointerMove(SPEED_FINGER, speedThumb_ - Point{0, direction_ * THUMB_TRAVEL / 2});
 }
 
 void Pilot::letGo() {
     engine_.loseFocus();
-    heldKey_ = 0;
+    speedKey_ = steeringKey_ = 0;
     restMouse();
 }
 
@@ -135,7 +154,7 @@ void Pilot::saveDrive(int slot) const {
 void Pilot::playFirstSlot() {
     click("Replays");
     wait(FRAMES_PER_SECOND);
-    click("Drive 0");
+    click("1. Drive 0");
 }
 
 } // namespace quillane::bench

@@ -1,5 +1,5 @@
-// A learner who never tires, on any host. It drives round and round the open part of the lot, by the arrow keys or by
-// two fingers on the sliders, steering all the while, with the mouse at rest over the window.
+// A learner who never tires, on any host. It drives forwards and backwards along the parked trailers, by the arrow keys
+// or by two fingers on the sliders, weaving all the while, with the mouse at rest over the window.
 #pragma once
 
 #include <functional>
@@ -40,17 +40,21 @@ private:
     Point find(std::string_view name) const;
     void click(std::string_view name);
     void restMouse();
-    /// The share of the steering limit, -1 to 1, that leads onto the circle.
+    double pixelsPerFoot() const;
+    void turnAtEndOfLane();
+    /// The steer angle that keeps the rig in its lane.
     double wantedSteering() const;
-    void steerByKeys(double share);
-    void holdKey(int keyCode);
+    void workKeys(double steerAngle);
+    void holdKey(int& held, int wanted);
+    void workSliders(double steerAngle);
 
     Engine& engine_;
     std::function<void()> runFrame_;
-    Point center_; // of the circle, on the stage
-    double radius_ = 0;
-    Point steeringThumb_;
-    int heldKey_ = 0;
+    double laneY_ = 0;
+    int direction_ = 1; // -1 backwards
+    int framesSinceTurn_ = 0;
+    int speedKey_ = 0, steeringKey_ = 0;
+    Point speedThumb_, steeringThumb_;
 };
 
 } // namespace quillane::bench
