@@ -27,8 +27,8 @@ set(theme_pictures
       radio-selected-up-icon radio-selected-down-icon radio-selected-disabled-icon search-icon search-icon-disabled
     4 background-skin background-disabled-skin background-popup-skin check-selected-disabled-icon
       horizontal-scroll-bar-thumb-skin vertical-scroll-bar-thumb-skin)
-set(splash_scale 1.2)
-set(splash_quality 80)
+set(splash_scale 1) # every pixel of it is paid for at each start, in time and in memory
+set(splash_quality 90)
 
 set(art_sources ${PROJECT_SOURCE_DIR}/assets/art)
 set(art_dir ${CMAKE_BINARY_DIR}/art)

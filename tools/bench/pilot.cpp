@@ -2,7 +2,7 @@
 
 #include "app/game.h"
 #include "app/save.h"
-#include "hosts/headless/view.h"
+#include "hosts/common/view.h"
 #include "platform/runtime/errors.h"
 
 namespace quillane::bench {

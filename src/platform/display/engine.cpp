@@ -98,12 +98,13 @@ void Engine::resizeWindow(int width, int height) {
 }
 
 bool Engine::keyDown(int keyCode, KeyModifiers modifiers) {
-    heldKeys_.insert(keyCode);
+    std::erase(heldKeys_, keyCode); // a key that is held repeats
+    heldKeys_.push_back(keyCode);
     return sendKey({KeyEvent::KEY_DOWN, keyCode, modifiers});
 }
 
 bool Engine::keyUp(int keyCode, KeyModifiers modifiers) {
-    heldKeys_.erase(keyCode);
+    std::erase(heldKeys_, keyCode);
     return sendKey({KeyEvent::KEY_UP, keyCode, modifiers});
 }
 
@@ -141,7 +142,7 @@ void Engine::turnWheel(Point notches) {
 }
 
 void Engine::loseFocus() {
-    while (!heldKeys_.empty()) keyUp(*heldKeys_.begin());
+    while (!heldKeys_.empty()) keyUp(heldKeys_.front());
     deliver([this] { touches_.cancelAll(); });
 }
 

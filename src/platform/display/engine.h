@@ -4,8 +4,8 @@
 
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/display/animator.h"
 #include "platform/display/draw_list.h"
@@ -87,7 +87,7 @@ private:
     Animator clock_;
     TouchRouter touches_{*stage_};
     Rect viewport_;
-    std::set<int> heldKeys_;
+    std::vector<int> heldKeys_; // not a set, which would allocate at every press
     DrawList drawList_;
     bool needsDrawing_ = true;
 };

@@ -1,10 +1,23 @@
 #include "platform/display/gl/page_cache.h"
 
+#include <algorithm>
+
 #include "platform/runtime/runtime.h"
 
 namespace quillane::inline display {
 
 namespace {
+
+constexpr int MOST_TEXELS_KEPT = 1024 * 1024;
+
+bool shows(const DrawLayer& layer, const TexturePage& page) {
+    return std::any_of(layer.items.begin(), layer.items.end(),
+                       [&page](const DrawItem& item) { return item.texture && item.texture->page.get() == &page; });
+}
+
+bool isNeeded(const TexturePage& page, const DrawList& list) {
+    return page.width * page.height <= MOST_TEXELS_KEPT || shows(list.stage, page) || shows(list.overlay, page);
+}
 
 bool isPowerOfTwo(int length) {
     return (length & (length - 1)) == 0;
@@ -34,10 +47,12 @@ GlTexture PageCache::textureOf(const std::shared_ptr<const TexturePage>& page) {
     return entries_.back().texture;
 }
 
-void PageCache::deleteGonePages() {
-    std::erase_if(entries_, [](const Entry& entry) {
-        if (entry.page.expired()) glDeleteTextures(1, &entry.texture.name);
-        return entry.page.expired();
+void PageCache::deleteUnneededPages(const DrawList& list) {
+    std::erase_if(entries_, [&list](const Entry& entry) {
+        const auto page = entry.page.lock();
+        if (page && isNeeded(*page, list)) return false;
+        glDeleteTextures(1, &entry.texture.name);
+        return true;
     });
 }
 

@@ -1,11 +1,12 @@
-// The GL textures of the pages that have been drawn, each for as long as its page lives.
+// The GL textures of the pages that have been drawn, each for as long as its page lives. A large one,
+// such as a picture that fills the screen, is kept only for as long as it shows.
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "platform/display/draw_list.h"
 #include "platform/display/gl/patch_batch.h"
-#include "platform/display/texture.h"
 
 namespace quillane::inline display {
 
@@ -14,7 +15,8 @@ public:
     /// Uploads the page when first asked. One whose pixels cannot be had is logged once, and has the name 0.
     GlTexture textureOf(const std::shared_ptr<const TexturePage>& page);
 
-    void deleteGonePages();
+    /// Before the list is drawn, so that its new pages can take the room.
+    void deleteUnneededPages(const DrawList& list);
     void deleteGlObjects();
     int size() const { return static_cast<int>(entries_.size()); }
 

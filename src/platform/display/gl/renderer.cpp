@@ -9,7 +9,7 @@ namespace quillane::inline display {
 class Renderer::Context {
 public:
     void draw(const DrawList& list, int pixelWidth, int pixelHeight) {
-        pages.deleteGonePages();
+        pages.deleteUnneededPages(list);
         text.beginFrame();
         batch.beginFrame(pixelWidth, pixelHeight, list.background);
         const Rect frame{0, 0, 1.0 * pixelWidth, 1.0 * pixelHeight};

@@ -213,6 +213,40 @@ TEST_F(RendererTest, PagesAreUploadedOncePerContextAndFreedWithTheirTextures) {
     EXPECT_EQ(renderer().pageCount(), 0);
 }
 
+TEST_F(RendererTest, ALargePageIsKeptOnlyWhileItShows) {
+    int uploads = 0;
+    const auto colorAt = [&uploads](int x, int y) { return uploads += x + y == 0, RED; };
+    show<Image>({}, makeTexture(1100, 1000, "", colorAt));
+    show<Image>({}, makeTexture(1, 1, "", colorAt));
+    const Bitmap before = render();
+    render();
+    EXPECT_EQ(uploads, 2);
+
+    for (const auto& child : mainStage().children()) child->setVisible(false);
+    render();
+    EXPECT_EQ(renderer().pageCount(), 1);
+
+    for (const auto& child : mainStage().children()) child->setVisible(true);
+    EXPECT_EQ(render().pixels, before.pixels);
+    EXPECT_EQ(uploads, 3);
+}
+
+TEST_F(RendererTest, AnOfferOfPixelsServesOneUploadOfTheSameFile) {
+    const TemporaryFolder folder;
+    const auto fileOf = [&folder](const Bitmap& bitmap) {
+        hosts::writePng(bitmap, folder / "picture.png");
+        return readFile(folder / "picture.png", 1 << 20);
+    };
+    const Bitmap red{1, 1, {255, 0, 0, 255}}, green{1, 1, {0, 255, 0, 255}}, offered{1, 1, {0, 0, 255, 255}};
+    const Bytes file = fileOf(red);
+    offerDecodedImage(file, [&offered] { return offered; });
+
+    EXPECT_EQ(textureFromImageFile(fileOf(green))->page->loadPixels().pixels, green.pixels);
+    const TexturePtr texture = textureFromImageFile(fileOf(red));
+    EXPECT_EQ(texture->page->loadPixels().pixels, offered.pixels);
+    EXPECT_EQ(texture->page->loadPixels().pixels, red.pixels);
+}
+
 TEST_F(RendererTest, AScreenshotReadsBackAndADamagedPictureIsLoggedAndLeftOut) {
     const TemporaryFolder folder;
     show<Quad>({}, 10, 10, RED);
