@@ -56,11 +56,11 @@ Readings standIdle() {
     Pilot pilot(desktop->engine(), [&desktop] { desktop->step(); });
     double draws = 0, busy = 0, elapsed = 0;
     const auto watch = [&] {
-        pilot.wait(FRAMES_PER_SECOND / 2);
+        pilot.wait(FRAMES_PER_SECOND / 4);
         glFinish();
         const int drawsBefore = desktop->drawCount();
         const double start = now();
-        busy += secondsTakenBy([&] { pilot.wait(FRAMES_PER_SECOND); }, CLOCK_PROCESS_CPUTIME_ID);
+        busy += secondsTakenBy([&] { pilot.wait(FRAMES_PER_SECOND * 3 / 4); }, CLOCK_PROCESS_CPUTIME_ID);
         elapsed += now() - start;
         draws += desktop->drawCount() - drawsBefore;
     };

@@ -18,13 +18,19 @@ Takes no arguments and needs no display. Its windows are SDL's invisible ones, u
 driver (x11, wayland), and its stores lie under TMPDIR. The figures are best taken on a quiet machine.
 )";
 
-constexpr int HOUR_RUNS = 3, START_RUNS = 15;
 constexpr double MB = 1e6;
 
 struct Edition {
     const char* name;
     Readings lot, hour, work, idle, empty, start, flush;
 };
+
+/// For about that long, so that a slow machine does not stretch the benchmark; and an odd number of times, so that the
+/// runs have a middle one.
+void repeatFor(double seconds, auto&& run) {
+    const double end = now() + seconds;
+    for (run(); now() < end; run()) run();
+}
 
 Readings timeStart(const Prober& prober, const std::string& probe) {
     const Readings run = prober.run(probe);
@@ -36,12 +42,12 @@ Edition measure(const char* name) {
     Edition edition{.name = name, .lot = prober.run("lot"), .work = prober.run("work"), .idle = prober.run("idle")};
 
     std::vector<Readings> hours, empties, starts;
-    for (int run = 0; run < HOUR_RUNS; ++run) hours.push_back(prober.run("hour"));
+    repeatFor(4, [&] { hours.push_back(prober.run("hour")); });
     // By turns, so that whatever else the machine does weighs on both alike.
-    for (int run = 0; run < START_RUNS; ++run) {
+    repeatFor(8, [&] {
         empties.push_back(timeStart(prober, "empty"));
         starts.push_back(timeStart(prober, "start"));
-    }
+    });
     edition.hour = medians(hours);
     edition.empty = medians(empties);
     edition.start = medians(starts);
@@ -83,7 +89,9 @@ double printRatio(double seconds, double plainSeconds) {
 }
 
 bool printStart(const Edition& edition) {
-    return printRatio(edition.start.at("time"), edition.empty.at("time")) <= 1.5;
+    const double ratio = printRatio(edition.start.at("time"), edition.empty.at("time"));
+    std::printf(", medians of %.0f runs", edition.start.at("runs"));
+    return ratio <= 1.5;
 }
 
 bool printMemory(const Edition& edition) {
@@ -138,7 +146,7 @@ int main(int count, char**) {
         return EXIT_FAILURE;
     }
     try {
-        std::fputs("Measuring; it takes about half a minute.\n", stderr);
+        std::fputs("Measuring; it takes under a minute.\n", stderr);
         report({measure("web"), measure("mobile")});
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

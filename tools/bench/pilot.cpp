@@ -100,7 +100,8 @@ double Pilot::wantedSteering() const {
     const double tractorAngle = scene().tractor().rotation() + PI / 2;
     const double trailerAngle = scene().trailer().rotation() + PI / 2;
     const auto feetBelowLane = [this](const DisplayObject& vehicle) {
-        return (vehicle.y() - laneY_) / pixelsPerFoot() + WEAVE * std::sin(vehicle.x() / pixelsPerFoot() / WEAVE_LENGTH);
+        return (vehicle.y() - laneY_) / pixelsPerFoot() +
+               WEAVE * std::sin(vehicle.x() / pixelsPerFoot() / WEAVE_LENGTH);
     };
     if (direction_ > 0) return 2 * (0.02 * feetBelowLane(scene().tractor()) - tractorAngle);
 

@@ -35,7 +35,7 @@ inline double median(std::vector<double> samples) {
     return samples.at(samples.size() / 2);
 }
 
-/// The median of each reading over several runs.
+/// The median of each reading over several runs, and as "runs" their number.
 inline Readings medians(const std::vector<Readings>& runs) {
     Readings result = runs.at(0);
     for (auto& [name, value] : result) {
@@ -43,6 +43,7 @@ inline Readings medians(const std::vector<Readings>& runs) {
         for (const Readings& run : runs) samples.push_back(run.at(name));
         value = median(samples);
     }
+    result["runs"] = static_cast<double>(runs.size());
     return result;
 }
 

@@ -47,13 +47,14 @@ GlTexture PageCache::textureOf(const std::shared_ptr<const TexturePage>& page) {
     return entries_.back().texture;
 }
 
-void PageCache::deleteUnneededPages(const DrawList& list) {
-    std::erase_if(entries_, [&list](const Entry& entry) {
+bool PageCache::deleteUnneededPages(const DrawList& list) {
+    const auto count = std::erase_if(entries_, [&list](const Entry& entry) {
         const auto page = entry.page.lock();
         if (page && isNeeded(*page, list)) return false;
         glDeleteTextures(1, &entry.texture.name);
         return true;
     });
+    return count > 0;
 }
 
 void PageCache::deleteGlObjects() {

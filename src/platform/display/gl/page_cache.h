@@ -15,8 +15,8 @@ public:
     /// Uploads the page when first asked. One whose pixels cannot be had is logged once, and has the name 0.
     GlTexture textureOf(const std::shared_ptr<const TexturePage>& page);
 
-    /// Before the list is drawn, so that its new pages can take the room.
-    void deleteUnneededPages(const DrawList& list);
+    /// Before the list is drawn, so that its new pages can take the room. Tells whether there were any.
+    bool deleteUnneededPages(const DrawList& list);
     void deleteGlObjects();
     int size() const { return static_cast<int>(entries_.size()); }
 

@@ -9,10 +9,14 @@ namespace quillane::inline display {
 class Renderer::Context {
 public:
     void draw(const DrawList& list, int pixelWidth, int pixelHeight) {
-        pages.deleteUnneededPages(list);
         text.beginFrame();
         batch.beginFrame(pixelWidth, pixelHeight, list.background);
         const Rect frame{0, 0, 1.0 * pixelWidth, 1.0 * pixelHeight};
+        if (pages.deleteUnneededPages(list)) {
+            // A driver may hold on to a deleted texture until it has drawn something without it.
+            batch.add({.alpha = 0}, frame);
+            batch.flush();
+        }
         if (list.windowSize.width > 0 && list.windowSize.height > 0) {
             const Matrix toPixels{.a = frame.width / list.windowSize.width, .d = frame.height / list.windowSize.height};
             for (const DrawLayer* layer : {&list.stage, &list.overlay}) {
