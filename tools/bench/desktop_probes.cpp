@@ -56,7 +56,7 @@ Readings standIdle() {
     Pilot pilot(desktop->engine(), [&desktop] { desktop->step(); });
     double draws = 0, busy = 0, elapsed = 0;
     const auto watch = [&] {
-        pilot.wait(FRAMES_PER_SECOND / 4);
+        pilot.wait(FRAMES_PER_SECOND / 10);
         glFinish();
         const int drawsBefore = desktop->drawCount();
         const double start = now();
@@ -70,7 +70,8 @@ Readings standIdle() {
     watch(); // the setup view
     pilot.setOff();
     pilot.letGo();
-    watch(); // a drive in which the rig stands
+    pilot.wait(FRAMES_PER_SECOND); // for the hint to fade
+    watch();                       // a drive in which the rig stands
     if (pilot.scene().state() != app::GameState::DRIVING) throw Error("The drive has not begun");
     return {{"draws", draws}, {"busy", busy / elapsed}, {"seconds", elapsed}};
 }

@@ -42,9 +42,9 @@ Edition measure(const char* name) {
     Edition edition{.name = name, .lot = prober.run("lot"), .work = prober.run("work"), .idle = prober.run("idle")};
 
     std::vector<Readings> hours, empties, starts;
-    repeatFor(4, [&] { hours.push_back(prober.run("hour")); });
+    repeatFor(3.5, [&] { hours.push_back(prober.run("hour")); });
     // By turns, so that whatever else the machine does weighs on both alike.
-    repeatFor(8, [&] {
+    repeatFor(7, [&] {
         empties.push_back(timeStart(prober, "empty"));
         starts.push_back(timeStart(prober, "start"));
     });
