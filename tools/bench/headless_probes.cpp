@@ -155,7 +155,7 @@ Readings countWork() {
 }
 
 Readings flushFullStore() {
-    constexpr int SLOTS = 10, SAMPLES = 21;
+    constexpr int SLOTS = 10, SAMPLES = 41;
     Run run;
     run.pilot.setOff();
     run.pilot.drive(10 * MINUTE);
