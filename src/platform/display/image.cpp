@@ -5,10 +5,6 @@ namespace quillane::inline display {
 Image::Image(TexturePtr texture)
     : Quad(required(texture)->width(), required(texture)->height()), texture_(std::move(texture)) {}
 
-void Image::setTexture(TexturePtr texture) {
-    change(texture_, required(texture));
-}
-
 void Image::paint(const Painter& painter) const {
     painter.paint({.box = box(),
                    .color = color(),

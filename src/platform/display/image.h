@@ -11,8 +11,6 @@ public:
     explicit Image(TexturePtr texture);
 
     const TexturePtr& texture() const { return texture_; }
-    /// The new picture is stretched to the size of the first.
-    void setTexture(TexturePtr texture);
 
     Smoothing smoothing() const { return smoothing_; }
     void setSmoothing(Smoothing smoothing) { change(smoothing_, smoothing); }

@@ -37,11 +37,6 @@ SlicedTexture SlicedTexture::vertical(TexturePtr texture, double start, double m
     return {std::move(texture), grid};
 }
 
-void SliceImage::setSlices(SlicedTexture slices) {
-    required(slices.texture);
-    change(slices_, std::move(slices));
-}
-
 void SliceImage::paint(const Painter& painter) const {
     const auto& [texture, grid] = slices_;
     const Cuts across = cut(texture->width(), grid.x, grid.right(), size().width, textureScale());

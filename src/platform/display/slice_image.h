@@ -23,8 +23,6 @@ public:
         : ResizableImage(slices.texture, textureScale), slices_(std::move(slices)) {}
 
     const SlicedTexture& slices() const { return slices_; }
-    /// The size stays.
-    void setSlices(SlicedTexture slices);
 
 protected:
     void paint(const Painter& painter) const override;

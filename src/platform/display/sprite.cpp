@@ -65,11 +65,6 @@ void Sprite::flatten() {
     markChanged();
 }
 
-void Sprite::unflatten() {
-    flattened_.reset();
-    markChanged();
-}
-
 void Sprite::dispose() {
     for (const auto& child : std::vector(children_)) child->dispose();
     DisplayObject::dispose();

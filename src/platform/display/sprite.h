@@ -39,9 +39,8 @@ public:
     /// Shows, and lets be touched, only what lies in a rectangle of its own frame. The bounds stay as they are.
     void setClipRect(std::optional<Rect> area) { change(clipRect_, area); }
 
-    /// Draws the children as they are now, whatever becomes of them, until the next call or `unflatten`.
+    /// Draws the children as they are now, whatever becomes of them, until the next call.
     void flatten();
-    void unflatten();
 
     /// Disposes of the children too.
     void dispose() override;

@@ -28,9 +28,6 @@ public:
     void setFace(FontFace face) { changeLayout(options_.format.face, face); }
     void setFontSize(double size) { changeLayout(options_.format.size, size); }
     void setColor(Color color) { changeLayout(options_.format.color, color); }
-    void setAlign(HAlign align) { changeLayout(options_.align, align); }
-    void setLeading(double leading) { changeLayout(options_.leading, leading); }
-    void setBoxWidth(std::optional<double> width) { changeLayout(options_.boxWidth, width); }
     void setWordWrap(bool wraps) { changeLayout(options_.wordWrap, wraps); }
     void setHtml(bool isHtml) { changeLayout(options_.isHtml, isHtml); }
 

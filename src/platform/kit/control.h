@@ -72,7 +72,6 @@ public:
     void setVisible(bool visible) override;
 
     /// Limits of the natural size. Where they clash, the maximum holds.
-    Size minSize() const { return minSize_; }
     Size maxSize() const { return maxSize_; }
     void setMinWidth(double width) { update(minSize_.width, width); }
     void setMinHeight(double height) { update(minSize_.height, height); }

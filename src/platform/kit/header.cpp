@@ -11,11 +11,6 @@ Header::Header(std::string title) : title_(add<TextRenderer>(std::move(title))) 
     setHitArea(HitArea::CHILDREN_AND_BOX);
 }
 
-void Header::setTitle(std::string title) {
-    title_->setText(std::move(title));
-    invalidate();
-}
-
 void Header::replaceItems(Items& side, Items items) {
     for (const auto& item : std::exchange(side, std::move(items))) {
         if (std::find(side.begin(), side.end(), item) == side.end()) removeChild(*item);

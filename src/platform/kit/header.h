@@ -30,11 +30,8 @@ public:
     Look& editLook() { return edit(look_); }
 
     const std::string& title() const { return title_->text(); }
-    void setTitle(std::string title);
 
     /// Each from left to right. The items become the header's children at once, in place of the earlier ones.
-    const Items& leftItems() const { return leftItems_; }
-    const Items& rightItems() const { return rightItems_; }
     void setLeftItems(Items items) { replaceItems(leftItems_, std::move(items)); }
     void setRightItems(Items items) { replaceItems(rightItems_, std::move(items)); }
 

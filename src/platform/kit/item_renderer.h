@@ -67,7 +67,6 @@ public:
 
     DefaultListItemRenderer();
 
-    const ItemLook& itemLook() const { return itemLook_; }
     ItemLook& editItemLook() { return edit(itemLook_); }
 
     /// Null takes it away.

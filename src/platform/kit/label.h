@@ -9,9 +9,6 @@ namespace quillane::kit {
 
 class Label : public TextRenderer {
 public:
-    static constexpr std::string_view HEADING_STYLE_NAME = "heading-label";
-    static constexpr std::string_view DETAIL_STYLE_NAME = "detail-label";
-
     using TextRenderer::TextRenderer;
 
     const Skin& background() const { return background_; }

@@ -48,7 +48,6 @@ public:
     ScrollPolicy horizontalScrollPolicy() const { return axes_[0].policy; }
     ScrollPolicy verticalScrollPolicy() const { return axes_[1].policy; }
 
-    ScrollBarDisplayMode scrollBarDisplayMode() const { return displayMode_; }
     void setScrollBarDisplayMode(ScrollBarDisplayMode mode) { update(displayMode_, mode); }
     /// Shows floating bars for a moment, as a hint that there is more.
     void revealScrollBars();

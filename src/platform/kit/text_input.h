@@ -52,7 +52,6 @@ public:
     void setPrompt(std::string prompt) { update(prompt_, std::move(prompt)); }
 
     /// The text of a field that is not editable can still be selected and copied.
-    bool isEditable() const { return isEditable_; }
     void setEditable(bool editable) { update(isEditable_, editable); }
 
     /// What the user may type or paste: how many characters in all, and which, as for a CharacterFilter.
@@ -60,7 +59,6 @@ public:
     void setCharacterFilter(std::string_view pattern) { model_.filter = CharacterFilter(pattern); }
 
     /// In characters. The selection shows only while the field has the focus.
-    int caretIndex() const { return model_.caret(); }
     std::string selectedText() const { return model_.selectedText(); }
     void selectRange(int anchor, int caret);
     void selectAll() { selectRange(0, model_.length()); }

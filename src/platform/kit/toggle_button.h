@@ -14,7 +14,6 @@ public:
     void setSelected(bool selected);
 
     /// With false a press leaves the selection alone, for an owner that decides it.
-    bool isToggle() const { return isToggle_; }
     void setToggle(bool flips) { isToggle_ = flips; }
 
 protected:

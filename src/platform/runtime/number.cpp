@@ -14,10 +14,6 @@ std::string formatNumber(double value) {
     return value == 0 ? "0" : fmt::format("{}", value); // never "-0"
 }
 
-std::string formatFixed(double value, int fractionDigits) {
-    return fmt::format("{:.{}f}", value, fractionDigits);
-}
-
 double parseNumber(std::string_view text) {
     const std::string digits(trim(text));
     if (digits.empty()) return 0;

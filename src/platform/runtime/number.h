@@ -36,9 +36,6 @@ inline std::uint32_t toUnsigned(double value) {
 /// The shortest decimal text that reads back as the same value: "26", "37.5", "NaN", "Infinity".
 std::string formatNumber(double value);
 
-/// With exactly that many digits after the point.
-std::string formatFixed(double value, int fractionDigits);
-
 /// Decimal, or hexadecimal after "0x", with white space around it ignored. No text is 0; anything else is NaN.
 double parseNumber(std::string_view text);
 

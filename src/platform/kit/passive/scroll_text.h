@@ -14,7 +14,6 @@ class ScrollText : public ScrollContainer {
 public:
     explicit ScrollText(std::string text = {});
 
-    const TextRenderer::Look& textLook() const { return text_->look(); }
     TextRenderer::Look& editTextLook() { return text_->editLook(); }
 
 protected:
