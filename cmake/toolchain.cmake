@@ -6,6 +6,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 option(QUILLANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(QUILLANE_FUZZ "Build the fuzzers, and everything with the coverage that guides them (needs clang)" OFF)
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -30,6 +31,11 @@ if(QUILLANE_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
+endif()
+
+if(QUILLANE_FUZZ)
+    # Edges only: tracing every comparison would slow the frames severalfold, and the mutator knows the numbers to try.
+    add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
 endif()
 
 # The header-only libraries, through a folder of links: Emscripten must not see the rest of /usr/include.

@@ -31,31 +31,39 @@ void HeadlessHost::setDiagonal(double inches) {
     screenInfo.inches = {inches * 4 / 5, inches * 3 / 5};
 }
 
+void HeadlessHost::answer(std::function<void()> give) {
+    holdsAnswers ? heldAnswers_.push_back(std::move(give)) : give();
+}
+
+void HeadlessHost::giveHeldAnswers() {
+    for (const auto& give : std::exchange(heldAnswers_, {})) give();
+}
+
 Bytes HeadlessHost::readApplicationFile(std::string_view name) {
     return readDataFile(applicationFolder, name);
 }
 
 void HeadlessHost::requestStoragePermission(std::function<void(bool)> onAnswer) {
     hasPermission = grantsPermission;
-    onAnswer(hasPermission);
+    answer(std::bind_front(onAnswer, hasPermission));
 }
 
 void HeadlessHost::saveWithDialog(Bytes contents, const std::string& defaultName, std::function<void(Outcome)> onEnd) {
     dialogs.push_back(defaultName);
     const std::optional<std::string> path = std::exchange(nextPick, std::nullopt);
-    onEnd(path ? saveChosenFile(*path, contents, *this) : Outcome::CANCELLED);
+    answer(std::bind_front(onEnd, path ? saveChosenFile(*path, contents, *this) : Outcome::CANCELLED));
 }
 
 void HeadlessHost::openWithDialog(const FileFilter& filter, std::size_t maxSize,
                                   std::function<void(OpenedFile)> onEnd) {
     dialogs.push_back(filter.pattern);
     const std::optional<std::string> path = std::exchange(nextPick, std::nullopt);
-    onEnd(path ? openChosenFile(*path, maxSize, *this) : OpenedFile{});
+    answer(std::bind_front(onEnd, path ? openChosenFile(*path, maxSize, *this) : OpenedFile{}));
 }
 
 void HeadlessHost::composeEmail(const Email& email, std::function<void(bool)> onEnd) {
     if (handsOverEmails) emails.push_back(email);
-    onEnd(handsOverEmails);
+    answer(std::bind_front(onEnd, handsOverEmails));
 }
 
 double HeadlessHost::wallClock() const {

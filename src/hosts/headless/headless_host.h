@@ -33,6 +33,9 @@ public:
     /// Makes the screen one of that many inches.
     void setDiagonal(double inches);
 
+    /// Gives the answers that `holdsAnswers` has kept back, oldest first.
+    void giveHeldAnswers();
+
     // The answers
     std::string applicationFolder;
     std::optional<std::string> documents;
@@ -45,6 +48,8 @@ public:
     bool vibrates = true;
     /// The file chosen in the next dialog. With none, the dialog is cancelled.
     std::optional<std::string> nextPick;
+    /// Whether dialogs, requests and e-mails stay unanswered for now, as on a real host while the program runs on.
+    bool holdsAnswers = false;
     /// Whether the log goes to standard error rather than into `logLines`.
     bool printsLog = false;
 
@@ -81,6 +86,11 @@ public:
     void vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
     double wallClock() const override;
     void log(std::string_view line) override;
+
+private:
+    void answer(std::function<void()> give);
+
+    std::vector<std::function<void()>> heldAnswers_;
 };
 
 } // namespace quillane::hosts

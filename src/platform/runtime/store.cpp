@@ -46,9 +46,7 @@ Bytes encodeBlock(const amf::TypedObject& data) {
     root.members.push_back({"data", data});
     root.members.push_back({"checksum", std::make_shared<const Bytes>(sizeof(Checksum))});
     Bytes block = amf::encode(std::move(root));
-    const std::size_t covered = block.size() - sizeof(Checksum);
-    const Checksum checksum = checksumOf(ByteView(block).first(covered));
-    std::memcpy(&block[covered], &checksum, sizeof checksum);
+    Store::seal(block);
     return block;
 }
 
@@ -70,6 +68,13 @@ amf::TypedObject decodeBlock(ByteView block) {
 Store::Store(std::string name) : name_(std::move(name)) {
     open();
     nativeWindow().listen(Runtime::SUSPENDING, this, [this] { flush(); });
+}
+
+void Store::seal(Bytes& block) {
+    if (block.size() < sizeof(Checksum)) return;
+    const std::size_t covered = block.size() - sizeof(Checksum);
+    const Checksum checksum = checksumOf(ByteView(block).first(covered));
+    std::memcpy(&block[covered], &checksum, sizeof checksum);
 }
 
 void Store::open() {

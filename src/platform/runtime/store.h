@@ -20,6 +20,9 @@ class Store : public Object {
 public:
     explicit Store(std::string name);
 
+    /// Makes the last bytes of a block the checksum of the others.
+    static void seal(Bytes& block);
+
     bool isEmpty() const { return data_.members.empty(); }
     /// Null for a key that is unset. The reference holds until the next change.
     const amf::Value& get(std::string_view key) const { return data_[key]; }

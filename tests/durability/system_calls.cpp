@@ -1,0 +1,67 @@
+#include "durability/system_calls.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstdarg>
+
+namespace quillane {
+
+std::function<CallFate(std::string_view)> onSystemCall;
+
+namespace {
+
+CallFate fateOf(std::string_view call) {
+    return onSystemCall ? onSystemCall(call) : CallFate::PROCEED;
+}
+
+int failWith(int error) {
+    errno = error;
+    return -1;
+}
+
+} // namespace
+
+extern "C" {
+
+int __real_open(const char* path, int flags, ...);
+ssize_t __real_write(int file, const void* data, size_t size);
+int __real_fsync(int file);
+int __real_close(int file);
+int __real_rename(const char* from, const char* to);
+
+int __wrap_open(const char* path, int flags, ...) {
+    std::va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = flags & O_CREAT ? va_arg(rest, mode_t) : 0;
+    va_end(rest);
+    return fateOf("open") == CallFate::FAIL ? failWith(EMFILE) : __real_open(path, flags, mode);
+}
+
+ssize_t __wrap_write(int file, const void* data, size_t size) {
+    switch (fateOf("write")) {
+        case CallFate::FAIL: return failWith(ENOSPC);
+        case CallFate::INTERRUPT: return failWith(EINTR);
+        case CallFate::WRITE_HALF: return __real_write(file, data, size / 2);
+        default: return __real_write(file, data, size);
+    }
+}
+
+int __wrap_fsync(int file) {
+    return fateOf("fsync") == CallFate::FAIL ? failWith(EIO) : __real_fsync(file);
+}
+
+/// The descriptor is gone even if it fails.
+int __wrap_close(int file) {
+    const CallFate fate = fateOf("close");
+    const int result = __real_close(file);
+    return fate == CallFate::FAIL ? failWith(EIO) : result;
+}
+
+int __wrap_rename(const char* from, const char* to) {
+    return fateOf("rename") == CallFate::FAIL ? failWith(EACCES) : __real_rename(from, to);
+}
+
+} // extern "C"
+
+} // namespace quillane
