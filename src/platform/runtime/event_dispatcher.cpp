@@ -47,7 +47,7 @@ public:
     }
 
     void notify(Event& event, std::uint64_t firstLateSerial) {
-        const Reading reading(readers_);
+        const Reading reading(*this);
         // By index, because a handler may attach more.
         for (std::size_t i = 0; i < all_.size() && !event.isStoppedAtOnce_; ++i) {
             const Listener& listener = *all_[i];
@@ -59,17 +59,22 @@ public:
 
 private:
     struct Reading {
-        explicit Reading(int& readers) : count(++readers) {}
-        ~Reading() { --count; }
-        int& count;
+        explicit Reading(Listeners& read) : list(read) { ++list.readers_; }
+        ~Reading() {
+            if (--list.readers_ == 0 && list.isSweepDue_) list.sweep();
+        }
+        Listeners& list;
     };
 
+    /// Waits for the dispatches that are reading the list.
     void sweep() {
-        if (readers_ == 0) std::erase_if(all_, [](const auto& listener) { return !listener->owner; });
+        isSweepDue_ = readers_ > 0;
+        if (!isSweepDue_) std::erase_if(all_, [](const auto& listener) { return !listener->owner; });
     }
 
     std::vector<std::unique_ptr<Listener>> all_;
     int readers_ = 0;
+    bool isSweepDue_ = false;
 };
 
 /// The stops of one dispatch. Nested dispatches share one stack, so that sending an event allocates nothing.
