@@ -4,6 +4,7 @@
 
 #include "app/game_session.h"
 #include "app/scenarios/scenarios.h"
+#include "app/vehicle/dimension_check.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/strings.h"
 
@@ -11,7 +12,6 @@ namespace quillane::app {
 
 namespace {
 
-constexpr double MAX_FEET = 10'000;
 constexpr double MAX_MAGNITUDE = 1e6; // of a driving property or an entry's value
 constexpr double MAX_START_X = std::numeric_limits<int>::max();
 
@@ -22,23 +22,6 @@ void require(bool condition, std::string_view what) {
 /// False of NaN.
 bool isBetween(double value, double min, double max) {
     return value >= min && value <= max;
-}
-
-bool areLengths(std::initializer_list<double> lengths) {
-    return std::all_of(lengths.begin(), lengths.end(), [](double feet) { return feet > 0 && feet <= MAX_FEET; });
-}
-
-bool isUsable(const TractorProperties& stored) {
-    const TractorProperties feet = stored.clone();
-    return areLengths({stored.unitScale, feet.cabWidth(), feet.cabLength(), feet.noseToSteer(), feet.tireDiameter(),
-                       feet.wheelBase(), feet.rearDriveLength(), feet.rearDriveWidth(), feet.driveAxleSeparation(),
-                       feet.dualTireWidth(), feet.minimumTurningDiameter()});
-}
-
-bool isUsable(const TrailerProperties& stored) {
-    const TrailerProperties feet = stored.clone();
-    return areLengths({stored.unitScale, feet.trailerWidth(), feet.trailerLength(), feet.trailerAxleSeparation(),
-                       feet.noseToKingpin(), feet.kcraMin(), feet.kcraMax(), feet.currentKCRA()});
 }
 
 bool isUsable(const VehicleProperties& vehicle) {

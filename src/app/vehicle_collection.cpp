@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/save.h"
+#include "app/vehicle/dimension_check.h"
 #include "framework/edition.h"
 #include "platform/runtime/errors.h"
 
@@ -40,7 +41,8 @@ void VehicleCollection::addStoredVehicles() {
     const auto trailers = Save::getTrailers();
     storeIndexes_.clear();
     for (std::size_t i = 0; i < std::min(tractors.size(), trailers.size()); ++i) {
-        if (tractors[i] && trailers[i]) addCustom(*tractors[i], *trailers[i], static_cast<int>(i));
+        if (!tractors[i] || !trailers[i] || !isUsable(*tractors[i]) || !isUsable(*trailers[i])) continue;
+        addCustom(*tractors[i], *trailers[i], static_cast<int>(i));
     }
 }
 

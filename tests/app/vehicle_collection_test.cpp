@@ -12,6 +12,14 @@ namespace {
 
 constexpr int FIRST_CUSTOM = byEdition(5, 0);
 
+TractorProperties tractorNamed(const std::string& name) {
+    return TractorProperties(name, 0x800000, 8.5, 17.8, 4, 3.3, 20, 11.1, 2.8, 4.3, 2, 60);
+}
+
+TrailerProperties trailerMarked(char letter) {
+    return TrailerProperties(8.5, 53, 4.1, 3, 37.5, 46.5, letter);
+}
+
 class VehicleCollectionTest : public EngineTest {
 protected:
     void restart() {
@@ -24,9 +32,7 @@ protected:
 
     /// The trailer is told from others by its colour, which is the first letter of the name.
     void save(int customIndex, const std::string& name) {
-        TrailerProperties trailer;
-        trailer.setColor(name[0]);
-        vehicles->save(FIRST_CUSTOM + customIndex, TractorProperties(name), trailer);
+        vehicles->save(FIRST_CUSTOM + customIndex, tractorNamed(name), trailerMarked(name[0]));
     }
 
     /// Each custom vehicle as its name and its trailer's letter.
@@ -72,10 +78,8 @@ TEST_F(VehicleCollectionTest, CustomVehiclesAreStoredOnlyWhenSavedAndInFeet) {
 }
 
 TEST_F(VehicleCollectionTest, PassesOverStoredEntriesOfTheWrongType) {
-    const auto tractor = [](const char* name) { return amf::decode(encodeRecord(TractorProperties(name))); };
-    const auto trailer = [](char letter) {
-        return amf::decode(encodeRecord(TrailerProperties(0, 0, 0, 0, 0, 0, letter)));
-    };
+    const auto tractor = [](const char* name) { return amf::decode(encodeRecord(tractorNamed(name))); };
+    const auto trailer = [](char letter) { return amf::decode(encodeRecord(trailerMarked(letter))); };
     Store store{std::string(Save::SAVE_NAME)};
     store.set("tractors", amf::Array{7.0, tractor("A"), tractor("X"), tractor("B"), tractor("C"), tractor("Y")});
     store.set("trailers", amf::Array{trailer('w'), trailer('a'), tractor("x"), trailer('b'), trailer('c')});
