@@ -31,6 +31,7 @@ constexpr std::string_view LAST_BROWSE_PATH = "lastBrowsePath";
 constexpr std::string_view RECORDINGS = "recordings";
 
 constexpr int DEFAULT_TOP_SPEED = 5;
+constexpr int MAX_TOP_SPEED = 9;
 constexpr int UNSET_LOT_VALUE = -1;
 
 struct DecodedSlot {
@@ -174,7 +175,7 @@ void Save::deleteVehicleByIndex(int index) {
 }
 
 int Save::topSpeed() {
-    return toInt(numberOr(TOP_SPEED, DEFAULT_TOP_SPEED));
+    return std::clamp(toInt(numberOr(TOP_SPEED, DEFAULT_TOP_SPEED)), 1, MAX_TOP_SPEED);
 }
 
 void Save::setTopSpeed(int step) {
