@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "app/app_constants.h"
 #include "app/save.h"
 #include "app/vehicle/dimension_check.h"
 #include "framework/edition.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/strings.h"
 
 namespace quillane::app {
 
@@ -42,7 +44,9 @@ void VehicleCollection::addStoredVehicles() {
     storeIndexes_.clear();
     for (std::size_t i = 0; i < std::min(tractors.size(), trailers.size()); ++i) {
         if (!tractors[i] || !trailers[i] || !isUsable(*tractors[i]) || !isUsable(*trailers[i])) continue;
-        addCustom(*tractors[i], *trailers[i], static_cast<int>(i));
+        std::optional<std::string>& name = addCustom(*tractors[i], *trailers[i], static_cast<int>(i)).name;
+        // The truck panel grows with the longest name, and could push its own controls off the stage.
+        if (name) name = asOneLine(*name, AppConstants::MAX_TRACTOR_NAME_LENGTH);
     }
 }
 
