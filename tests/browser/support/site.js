@@ -37,6 +37,7 @@ export const SITE = `http://127.0.0.1:${server.address().port}${PREFIX}`;
 export const browser = await chromium.launch({
   executablePath: execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim(),
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic'],
+  env: {...process.env, LC_ALL: 'C.UTF-8'}, // in the plain C locale it cannot give a download a name beyond ASCII
 });
 
 after(async () => {
