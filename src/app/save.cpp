@@ -31,7 +31,6 @@ constexpr std::string_view LAST_BROWSE_PATH = "lastBrowsePath";
 constexpr std::string_view RECORDINGS = "recordings";
 
 constexpr int DEFAULT_TOP_SPEED = 5;
-constexpr int MAX_TOP_SPEED = 9;
 constexpr int UNSET_LOT_VALUE = -1;
 
 struct DecodedSlot {

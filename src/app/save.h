@@ -20,6 +20,8 @@ class Save final {
 public:
     static constexpr std::string_view SAVE_NAME = "Orvessa";
     static constexpr int SAVE_VERSION = 1;
+    /// The highest step of the top speed; the lowest is 1.
+    static constexpr int MAX_TOP_SPEED = 9;
 
     Save() = delete;
 
@@ -37,7 +39,7 @@ public:
     static std::vector<std::optional<TrailerProperties>> getTrailers();
     static void deleteVehicleByIndex(int index);
 
-    /// The step, from 1 to 9.
+    /// The step.
     static int topSpeed();
     static void setTopSpeed(int step);
     /// In feet; one value for all trailers.

@@ -33,7 +33,7 @@ void TruckSettingsPanel::makeTractorRow() {
 void TruckSettingsPanel::makeSteppers() {
     nsTopSpeed_ = add<NumericStepper>();
     nsTopSpeed_->setMin(1);
-    nsTopSpeed_->setMax(9);
+    nsTopSpeed_->setMax(Save::MAX_TOP_SPEED);
     nsTopSpeed_->setValue(Save::topSpeed());
     nsTopSpeed_->increment = 1;
     nsTopSpeed_->enableEvents();
