@@ -124,7 +124,6 @@ void GameUI::onPressLotSetup() {
     lotSettingsPanel_->setVisible(true);
     btnLot_->setSelected(true);
     // The manoeuvring space can move the far wall up to the header. It stays in sight there, and lets presses through.
-    gameSession_.topWall()->setTouchable(false);
     addChildAt(gameSession_.topWall(), 0);
     addChildAt(header_, 0);
 }
