@@ -5,12 +5,20 @@
 // An entry matches a leak if any frame of its allocation's stack lies in that library, so only libraries that never
 // call back into our code are named here. SDL calls us back, and the C++ runtime makes our own strings and streams:
 // naming either would hide leaks of ours. tests/sanitizers shows that a leak of our own still fails a program.
+//
+// A leak is matched against the libraries mapped when the program ends. Mesa unloads its driver when the last display
+// closes, and a library that is gone leaves its leaks with no name, or with that of whatever was mapped there since
+// (the shader cache's index, say): Debian 12's Mesa 22.3.6-1+deb12u2 leaves 128 bytes of swrast_dri.so so. So a
+// sanitized program unloads nothing: this takes the place of the C library's dlclose, for the libraries that the
+// program loads too (cmake/sanitize.cmake exports it to them).
+extern "C" int dlclose(void*) {
+    return 0;
+}
 
 extern "C" const char* __lsan_default_suppressions() {
     return
-        // Mesa's drivers: swrast_dri.so (since Debian 12's Mesa 22.3.6-1+deb12u2) keeps 128 bytes of the first
-        // context that the process makes through EGL. Newer Mesa builds the drivers into libgallium, and llvmpipe
-        // compiles its shaders with libLLVM, which keeps its own caches.
+        // Mesa's drivers (swrast_dri.so and the rest; newer Mesa builds them into libgallium, and llvmpipe compiles its
+        // shaders with libLLVM), which keep state for each display until the process ends.
         "leak:_dri.so\n"
         "leak:libgallium\n"
         "leak:libLLVM\n"
