@@ -8,8 +8,8 @@
 //
 // A leak is matched against the libraries mapped when the program ends. Mesa unloads its driver when the last display
 // closes, and a library that is gone leaves its leaks with no name, or with that of whatever was mapped there since
-// (the shader cache's index, say): Debian 12's Mesa 22.3.6-1+deb12u2 leaves 128 bytes of swrast_dri.so so. So a
-// sanitized program unloads nothing: this takes the place of the C library's dlclose, for the libraries that the
+// (the shader cache's index, say): Debian 12's Mesa 22.3.6-1+deb12u2 orphans 128 bytes of swrast_dri.so in this way. So
+// a sanitized program unloads nothing: this takes the place of the C library's dlclose, for the libraries that the
 // program loads too (cmake/sanitize.cmake exports it to them).
 extern "C" int dlclose(void*) {
     return 0;
