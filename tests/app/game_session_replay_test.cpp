@@ -95,8 +95,11 @@ protected:
 };
 
 TEST_F(ReplayTest, AFileFromAnotherEncoderEndsWhereItShould) {
+    resize(1422, 600);
     scene->loadReplay(sample());
     EXPECT_EQ(scene->replayFramesTotal(), 266);
+    EXPECT_EQ(scene->layout().stageWidth(), 1024); // which its start position tells
+    EXPECT_EQ(scene->layout().stageHeight(), 600);
     if constexpr (IS_MOBILE) return; // whose dock is higher
 
     frames(265);
