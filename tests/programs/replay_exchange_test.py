@@ -119,7 +119,7 @@ class ReplayExchangeTest(unittest.TestCase):
         for drive in range(FIRST, FIRST + DRIVES):
             lot, recorder = LOTS[drive % len(LOTS)], [WEB, MOBILE][drive // len(LOTS) % 2 ^ drive % 2]
             chance = random.Random(drive)
-            window = chance.choice(WINDOWS[recorder])
+            window = WINDOWS[recorder][drive % len(WINDOWS[recorder])]
             with self.subTest(drive=drive, lot=lot, recorder=recorder, window=window):
                 player = Player(self, recorder, window)
                 player.choose_lot(lot)
