@@ -270,6 +270,9 @@ TEST_F(ReplayTest, AHostileRecordIsRefusedBeforeAnythingChanges) {
         [](Record& r) { r.lotSettings->farWallDistance = 0; },
         [](Record& r) { r.lotSettings->farWallDistance = 2'000'000'000; },
         [](Record& r) { r.lotSettings->parkingSpaceWidth = -12; },
+        [](Record& r) { r.stageWidth = 0; },
+        [](Record& r) { r.stageHeight = -600; },
+        [](Record& r) { r.dockHeight = -1; },
     };
     chooseLot(PARALLEL);
     const std::vector<double> before = outcome();
