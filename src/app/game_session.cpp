@@ -51,6 +51,11 @@ void GameSession::disableEvents() {
 
 void GameSession::updateSize(int stageWidth, int stageHeight) {
     layout_.updateSize(stageWidth, stageHeight);
+    placeOnStage();
+}
+
+void GameSession::placeOnStage() {
+    setPosition(layout_.placeOnStage(mainStage().stageWidth(), mainStage().stageHeight()));
 }
 
 void GameSession::setState(GameState state) {

@@ -34,7 +34,8 @@ public:
     void enableEvents() override;
     void disableEvents() override;
 
-    /// Fits the lot to the stage. During a replay it stays as it is, and is fitted when the replay is closed.
+    /// Fits the lot to the stage. During a replay the lot stays as the drive's stage had it, and only the scene moves:
+    /// to where a lot laid out on this stage would lie. So the scene's coordinates are always those of the lot.
     void updateSize(int stageWidth, int stageHeight);
 
     /// Either state resets the rig; DRIVING starts a new recording. It needs the rig and a lot.
@@ -144,6 +145,8 @@ private:
     void collisionOccured(Point contact);
 
     LotSettingsData lotSettings() const;
+    int driveStageWidth(const SerializableRecording& recording);
+    void placeOnStage();
     void applySetUp(const SetUp& setUp);
     void playFromStart();
     void onRecordingPlaybackFinished();

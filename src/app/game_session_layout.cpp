@@ -79,6 +79,26 @@ void GameSessionLayout::forceScale(double scale) {
     applyScale();
 }
 
+void GameSessionLayout::holdSize(int width, int height, std::optional<int> dockHeight) {
+    isSizeHeld_ = false;
+    takeSize(width, height);
+    isSizeHeld_ = true;
+    heldDockHeight_ = dockHeight;
+}
+
+void GameSessionLayout::releaseSize() {
+    isSizeHeld_ = false;
+    heldDockHeight_.reset();
+    takeStageSize();
+}
+
+Point GameSessionLayout::placeOnStage(int width, int height) const {
+    if (!isSizeHeld_ || !scenario_ || width <= 0 || height <= 0) return {};
+    // The stage's height is the one that a lot may not have had: the width only ever widens the lot to the right.
+    const int spare = height - height_;
+    return {0, isLot(Lot::BACK_IN) ? spare : std::round(spare / 2.0)};
+}
+
 void GameSessionLayout::takeSize(int width, int height) {
     if (isSizeHeld_ || width <= 0 || height <= 0) return;
     width_ = width;
@@ -110,9 +130,14 @@ void GameSessionLayout::applyScale() {
         trailer_->applyProperties(gameSession_.trailerProperties());
     }
     layOutLot();
-    if (tractor_ && gameSession_.state() == GameState::SETUP) {
+    if (!tractor_) return;
+    if (gameSession_.state() == GameState::SETUP) {
         placeTractorX();
         resetTractorY();
+    }
+    // A rig that was scaled where it stands would otherwise be tested at its old size until it moves.
+    for (auto* outline : {&tractor_->collisionBounds(), &tractor_->rearBounds(), &trailer_->collisionBounds()}) {
+        outline->update(true);
     }
 }
 
@@ -124,7 +149,7 @@ void GameSessionLayout::layOutLot() {
 }
 
 void GameSessionLayout::resizeObstacleTrailers() {
-    row_->resizeTrailers(pixelsPerFoot(), height_);
+    row_->resizeTrailers(pixelsPerFoot(), height_, dockHeight());
     row_->setSpaceWidth(row_->spaceWidth());
 }
 
@@ -172,14 +197,16 @@ void GameSessionLayout::resetTractorX() {
     placeTractorX();
 }
 
-void GameSessionLayout::placeTractorX() {
-    const TractorProperties& tractor = gameSession_.tractorProperties();
-    const TrailerProperties& trailer = gameSession_.trailerProperties();
+double GameSessionLayout::startReach(const TractorProperties& tractor, const TrailerProperties& trailer) {
     const double behindWheelbaseCenter =
         tractor.cabLength() + tractor.rearDriveLength() - (tractor.noseToSteer() + tractor.wheelBase() / 2);
     const double behindKingpin = trailer.trailerLength() - trailer.noseToKingpin();
+    return behindWheelbaseCenter + behindKingpin;
+}
 
-    tractorStartX_ = width_ - graphicsScale_ * (behindWheelbaseCenter + behindKingpin);
+void GameSessionLayout::placeTractorX() {
+    tractorStartX_ =
+        width_ - graphicsScale_ * startReach(gameSession_.tractorProperties(), gameSession_.trailerProperties());
     tractor_->setX(tractorStartX_);
     trailer_->alignToTractor();
     hint_.setX(tractorStartX_ - 20);

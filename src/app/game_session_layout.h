@@ -4,7 +4,9 @@
 // A stage of no size, as in a minimised window, is taken to have the size that it had last.
 #pragma once
 
+#include <limits>
 #include <memory>
+#include <optional>
 
 #include "app/app_constants.h"
 #include "app/interfaces/i_parking_scenario.h"
@@ -22,6 +24,8 @@ public:
     static constexpr double UNIT_SCALE = 10;
     /// The graphics scale stays within these however absurd the stage.
     static constexpr double MIN_SCALE = 0.001, MAX_SCALE = 100;
+    /// Whether a stage can be that many pixels wide or high.
+    static bool isStageLength(double pixels) { return pixels >= 1 && pixels <= std::numeric_limits<int>::max(); }
 
     /// The hint is kept next to the tractor.
     GameSessionLayout(GameSession& gameSession, DisplayObject& hint) : gameSession_(gameSession), hint_(hint) {}
@@ -41,10 +45,25 @@ public:
     void updateSize(int width, int height);
     /// Lays the lot out at that scale, whatever would fit.
     void forceScale(double scale);
-    /// While it is held, the lot takes no notice of the stage's size.
-    void holdSize(bool held) { isSizeHeld_ = held; }
-    /// The width that the lot is laid out for.
+
+    /// From now on the lot is laid out on a stage of that size, with a dock of that depth or the edition's own, and
+    /// takes no notice of the real stage until it is released.
+    void holdSize(int width, int height, std::optional<int> dockHeight = {});
+    /// Takes the real stage's size again, without laying anything out.
+    void releaseSize();
+    bool isSizeHeld() const { return isSizeHeld_; }
+    /// Where the lot that is held is best shown on a stage of that size: where a lot laid out on that stage would be.
+    Point placeOnStage(int width, int height) const;
+
+    /// The stage that the lot is laid out for.
     int stageWidth() const { return width_; }
+    int stageHeight() const { return height_; }
+    /// In stage pixels, from the parked trailers' ends to the bottom of the stage, in a lot whose row stands there.
+    int dockHeight() const { return heldDockHeight_ ? *heldDockHeight_ : row_->checkboxRoom(); }
+
+    /// What lies behind the middle of the tractor's wheelbase, in the records' own units. The tractor starts that far
+    /// in from the right edge of the stage, at the scale of the drawings.
+    static double startReach(const TractorProperties& tractor, const TrailerProperties& trailer);
 
     /// The rig must face left, with straight wheels.
     void resetTractorX();
@@ -84,6 +103,7 @@ private:
     int width_ = AppConstants::STAGE_WIDTH;
     int height_ = AppConstants::STAGE_HEIGHT;
     bool isSizeHeld_ = false;
+    std::optional<int> heldDockHeight_;
     double graphicsScale_ = 0.36;
     double farWallDistance_ = NOT_A_NUMBER;
     double tractorStartX_ = NOT_A_NUMBER;

@@ -33,8 +33,23 @@ SerializableRecording GameSession::buildSerializableRecording(const VehicleRecor
     record.trailerProperties = trailerProps_.clone();
     record.graphicsScale = graphicsScale();
     record.tractorX = tractorStartX();
+    record.stageWidth = layout_.stageWidth();
+    record.stageHeight = layout_.stageHeight();
+    record.dockHeight = layout_.dockHeight();
     record.lotSettings = lotSettings();
     return record;
+}
+
+/// Older records tell the width only through the start position, which the layout put that far in from the right edge.
+int GameSession::driveStageWidth(const SerializableRecording& recording) {
+    if (recording.stageWidth) return *recording.stageWidth;
+    if (std::isnan(recording.graphicsScale)) return layout_.stageWidth();
+    TractorProperties tractor = *recording.tractorProperties;
+    TrailerProperties trailer = *recording.trailerProperties;
+    tractor.unitScale = trailer.unitScale = GameSessionLayout::UNIT_SCALE;
+    const double width =
+        std::round(recording.tractorX + recording.graphicsScale * GameSessionLayout::startReach(tractor, trailer));
+    return GameSessionLayout::isStageLength(width) ? toInt(width) : layout_.stageWidth();
 }
 
 void GameSession::loadReplay(const SerializableRecording& recording) {
@@ -48,20 +63,24 @@ void GameSession::loadReplay(const SerializableRecording& recording) {
                .vehicle = *recording.vehicleProperties,
                .tractorX = recording.tractorX};
 
+    // The log knows nothing of the lot, so the drive's stage has to be laid out again: on any other, a wall or a
+    // parked trailer could stand elsewhere, and change where the rig hits.
+    layout_.holdSize(driveStageWidth(recording), recording.stageHeight.value_or(layout_.stageHeight()),
+                     recording.dockHeight);
     const LotSettingsData& lot = *recording.lotSettings;
     applySetUp({*recording.tractorProperties, *recording.trailerProperties, *recording.vehicleProperties,
                 Scenarios::getScenario(*lot.scenarioName), lot});
     if (!std::isnan(recording.graphicsScale)) layout_.forceScale(recording.graphicsScale);
-    // The log knows nothing of the lot, so a wall that moved would change where the rig hits.
-    layout_.holdSize(true);
     row_->setShowCheckboxes(false);
+    // They were beyond the drive's stage, and so neither seen nor tested.
+    for (const auto& parked : row_->obstacleTrailers()) parked->setVisible(parked->x() <= layout_.stageWidth());
+    placeOnStage();
 
     playFromStart();
     dispatch(RecordingEvent(RecordingEvent::PLAYBACK_STARTED));
 }
 
 void GameSession::applySetUp(const SetUp& setUp) {
-    layout_.holdSize(false);
     loadVehicle(setUp.tractor.clone(), setUp.trailer.clone());
     takeOver(*vehicleProps_, setUp.vehicle);
     setScenario(*setUp.scenario);
@@ -109,6 +128,8 @@ void GameSession::resumeReplay() {
 void GameSession::quitReplay() {
     if (!replay_) return;
     recordingPlayer_->stop();
+    layout_.releaseSize();
+    placeOnStage();
     applySetUp(replay_->setAside);
     replay_.reset();
     reset();

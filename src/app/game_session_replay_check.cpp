@@ -40,6 +40,16 @@ bool hasUsableStart(const SerializableRecording& record) {
            isBetween(record.tractorX, -MAX_START_X, MAX_START_X);
 }
 
+/// Older records have no stage.
+bool hasUsableStage(const SerializableRecording& record) {
+    const auto isLength = [](std::optional<int> pixels) {
+        return !pixels || GameSessionLayout::isStageLength(*pixels);
+    };
+    // A dock of no depth is a stage that left no room for check boxes.
+    return isLength(record.stageWidth) && isLength(record.stageHeight) &&
+           (record.dockHeight == 0 || isLength(record.dockHeight));
+}
+
 bool hasUsableLog(const SerializableRecording& record) {
     if (!record.hasWholeLog()) return false;
     int lastFrame = 0;
@@ -61,6 +71,7 @@ void GameSession::checkReplay(const SerializableRecording& recording) {
     require(recording.vehicleProperties && isUsable(*recording.vehicleProperties), "driving properties");
     require(recording.lotSettings && isUsable(*recording.lotSettings), "lot");
     require(hasUsableStart(recording), "scale and start position");
+    require(hasUsableStage(recording), "stage");
     require(hasUsableLog(recording), "log");
 }
 

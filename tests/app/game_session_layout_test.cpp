@@ -101,10 +101,28 @@ TEST_F(LayoutTest, AResizeLeavesADrivingRigWhereItIs) {
     resize(0, 600);
     EXPECT_EQ(geometry(), before);
 
+    const auto noseX = [this] {
+        double x = INFINITY;
+        for (const Point point : tractor().collisionBounds().points()) {
+            x = std::min(x, tractor().transform().apply(point).x);
+        }
+        return x;
+    };
     const Point start = tractor().position();
+    const double bigNoseX = noseX();
     resize(880, 600);
     EXPECT_EQ(tractor().position(), start);
     EXPECT_DOUBLE_EQ(tractor().scaleX(), 0.4);
+
+    // A line across the stage where the nose no longer reaches: the outline that a test sees has shrunk as well.
+    const auto line = scene->add<Sprite>();
+    line->add<Quad>(1, 2000)->setY(-1000);
+    line->setX((bigNoseX + noseX()) / 2);
+    auto& outline = *line->add<framework::AdvancedCollisionBounds>();
+    outline.addPointAt(0, -1000);
+    outline.addPointAt(0, 1000);
+    EXPECT_FALSE(tractor().collisionBounds().checkCollision(outline));
+    line->removeFromParent(true);
     states.toggleState();
     EXPECT_NEAR(tractor().x(), 880 - 4 * 64.9, 1e-9);
 }

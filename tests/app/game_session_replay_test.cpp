@@ -53,7 +53,8 @@ protected:
         pedal == 0 ? tractor().decelerate() : tractor().setSpeedPercentage(pedal);
     }
 
-    /// Ends the drive, and checks that its file plays alike however it is played and whatever is shown before it.
+    /// Ends the drive, and checks that its file plays alike however it is played, whatever is shown before it and on
+    /// whichever stage.
     void expectTheReplayToMatch() {
         tractor().stop();
         frames();
@@ -63,6 +64,8 @@ protected:
         states.toggleState();
         vehicles->setSelectedIndex(pick(5));
         chooseLot(Scenarios::getAllScenarios()[pick(8)]->name());
+        const auto [width, height] = STAGES[pick(std::size(STAGES))];
+        resize(width, height);
         frames(12);
 
         scene->loadReplay(decodeReplay(file));
@@ -84,12 +87,19 @@ protected:
 
     int pick(int count) { return static_cast<int>(random() % count); }
 
+    /// Those of windows from 800x600 to 2560x1080 in the web edition, and of phones from 9:20 upright to 4:3.
+    static constexpr std::pair<int, int> STAGES[] = {{799, 600},  {1024, 600}, {1422, 600},
+                                                     {1024, 460}, {1024, 768}, {1024, 2275}};
+
     std::mt19937 random{7};
 };
 
 TEST_F(ReplayTest, AFileFromAnotherEncoderEndsWhereItShould) {
+    resize(1422, 600);
     scene->loadReplay(sample());
     EXPECT_EQ(scene->replayFramesTotal(), 266);
+    EXPECT_EQ(scene->layout().stageWidth(), 1024); // which its start position tells
+    EXPECT_EQ(scene->layout().stageHeight(), 600);
     if constexpr (IS_MOBILE) return; // whose dock is higher
 
     frames(265);
@@ -109,6 +119,8 @@ TEST_F(ReplayTest, RandomDrivesInEveryLotReplayToTheLastBit) {
     for (int drive = 0; drive < DRIVES; ++drive) {
         const IParkingScenario& lot = *Scenarios::getAllScenarios()[drive % 8];
         SCOPED_TRACE(concat(drive, " in ", lot.name()));
+        const auto [width, height] = STAGES[drive % std::size(STAGES)];
+        resize(width, height);
         vehicles->setSelectedIndex(pick(5));
         scene->trailerProperties().setCurrentKCRA(37.5 + pick(19) / 2.0);
         chooseLot(lot.name(), lot.maxVerticalSpacing() - pick(20), lot.minHorizontalSpacing() + pick(11) / 2.0);
@@ -192,8 +204,10 @@ TEST_F(ReplayTest, ClosingBringsBackTheSetUpAtTheStagesNewSize) {
 
     const SerializableRecording after = scene->buildSerializableRecording(noDrive);
     EXPECT_DOUBLE_EQ(after.graphicsScale, 0.3);
+    EXPECT_EQ(after.stageWidth, 780);
     before.graphicsScale = after.graphicsScale;
     before.tractorX = after.tractorX;
+    before.stageWidth = after.stageWidth;
     EXPECT_EQ(after, before);
     EXPECT_NEAR(scene->topWall()->width(), 780, 1e-9);
     EXPECT_TRUE(parked(0).cbToggle().visible());
@@ -256,6 +270,9 @@ TEST_F(ReplayTest, AHostileRecordIsRefusedBeforeAnythingChanges) {
         [](Record& r) { r.lotSettings->farWallDistance = 0; },
         [](Record& r) { r.lotSettings->farWallDistance = 2'000'000'000; },
         [](Record& r) { r.lotSettings->parkingSpaceWidth = -12; },
+        [](Record& r) { r.stageWidth = 0; },
+        [](Record& r) { r.stageHeight = -600; },
+        [](Record& r) { r.dockHeight = -1; },
     };
     chooseLot(PARALLEL);
     const std::vector<double> before = outcome();

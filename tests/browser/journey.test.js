@@ -2,6 +2,8 @@
 
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
+import {mkdtemp, rm} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {test} from 'node:test';
 
@@ -68,6 +70,46 @@ for (const [tool, kind] of [['script-web', DESKTOP], ['script-mobile', PHONE]]) 
     const inBrowser = await endOfReplay(user);
     assert.ok(inBrowser.tractor.rotation !== inBrowser.trailer.rotation);
     assertSamePlace(inBrowser, await playNatively(tool, kind.device.viewport, SAMPLE));
+  });
+}
+
+/** The kind of visit, on a window of that size. */
+function sized(kind, width, height) {
+  return {...kind, device: {...kind.device, viewport: {width, height}}};
+}
+
+// Each drive is replayed in both pages and natively by the other edition, all on windows of other sizes. The first
+// stands for a report: a trailer that stood at x 1053 on a wide window was driven through on a narrow one.
+for (const [lot, recorder, replayers, tool, window] of [
+  ['90° Back-In', sized(DESKTOP, 1920, 1080), [sized(PHONE, 380, 800), sized(DESKTOP, 800, 600)], 'script-mobile',
+   {width: 1024, height: 768}],
+  ['45° Pull-Through', sized(PHONE, 800, 480), [sized(DESKTOP, 2560, 1080), sized(PHONE, 1024, 768)], 'script-web',
+   {width: 800, height: 600}],
+  ['Parallel Parking', sized(PHONE, 360, 800), [sized(DESKTOP, 1024, 600), sized(PHONE, 800, 380)], 'script-web',
+   {width: 1280, height: 800}],
+]) {
+  const {width, height} = recorder.device.viewport;
+  test(`a drive in ${lot} on ${width}x${height} ends alike in both editions on other windows`, async t => {
+    const driver = await play(t, recorder);
+    if (lot !== '90° Back-In') {
+      for (const name of ['Lot', '90° Back-In', lot, 'Lot']) await driver.press(name);
+    }
+    const collision = await driver.driveIntoObstacle();
+    await driver.openNameDialog();
+    await driver.press('OK');
+    await driver.see('Truck');
+    await driver.press('Replays');
+    const [download] = await Promise.all([driver.page.waitForEvent('download'), driver.press('ExportIcon')]);
+    const file = path.join(await mkdtemp(path.join(tmpdir(), 'quillane-')), 'Drive.qlx');
+    await download.saveAs(file);
+    t.after(() => rm(path.dirname(file), {recursive: true}));
+
+    for (const replayer of replayers) {
+      const friend = await play(t, replayer);
+      await friend.importReplay(file);
+      assertSamePlace(await endOfReplay(friend), collision);
+    }
+    assertSamePlace(await playNatively(tool, window, file), collision);
   });
 }
 

@@ -1,20 +1,36 @@
-"""Passes replay files between the script tools of the two editions, which the command line names: web, then mobile."""
+"""Drives at random in every lot with the script tools of the two editions, which the command line names: web, then
+mobile. Each drive is recorded on a window of one size, exported, and replayed in both editions on windows of other
+sizes, where it has to end as the drive did. QUILLANE_DRIVES sets how many drives to make, two in each lot by default,
+and QUILLANE_SEED the first one's seed."""
 
 import json
+import os
 import pathlib
+import random
 import subprocess
 import sys
 import tempfile
 import unittest
 
 WEB, MOBILE = sys.argv.pop(1), sys.argv.pop(1)
+LOTS = ["90° Back-In", "60° Back-In", "45° Back-In", "90° Pull-Through", "60° Pull-Through", "45° Pull-Through",
+        "30° Pull-Through", "Parallel Parking"]
+# From 800x600 to 2560x1080 in the web edition; phones from 9:20 upright to 4:3 in the mobile one
+WINDOWS = {WEB: ["800x600", "1024x600", "1280x800", "1920x1080", "2560x1080"],
+           MOBILE: ["360x800", "380x800", "800x380", "800x480", "1280x800", "1024x768"]}
+DRIVES = int(os.environ.get("QUILLANE_DRIVES", 2 * len(LOTS)))
+FIRST = int(os.environ.get("QUILLANE_SEED", 0))
 
 
 class Player:
-    """One run of an edition, from the setup view on."""
+    """One run of an edition on a window of one size, from the setup view on."""
 
-    def __init__(self, tool):
-        self.tool = tool
+    def __init__(self, test, tool, window):
+        self.home = pathlib.Path(test.enterContext(tempfile.TemporaryDirectory()))
+        self.tool = test.enterContext(subprocess.Popen(
+            [tool, "--home", self.home, "--size", window], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL, encoding="utf-8"))
+        self.is_web = tool == WEB
         self.ask("frames 10")
         self.click("Start")
 
@@ -26,56 +42,98 @@ class Player:
         return answer
 
     def find(self, name):
-        """The middles of the texts and pictures of that name, each as "X Y"."""
-        return [f"{item['x'] + item['w'] / 2} {item['y'] + item['h'] / 2}" for item in self.ask("view")["items"]
+        """The middles of the texts and pictures of that name, topmost first, each as (x, y)."""
+        return [(item["x"] + item["w"] / 2, item["y"] + item["h"] / 2) for item in reversed(self.ask("view")["items"])
                 if name in (item.get("text"), item.get("texture"))]
 
     def click(self, *names):
         for name in names:
-            self.ask(f"click {self.find(name)[0]}", "frames 2")
+            found = self.find(name)
+            assert found, f"{name} does not show"
+            self.ask("click %s %s" % found[0], "frames 4")
 
-    def run_to_contact(self):
-        """Where the rig hits, with y taken from the tractor: the editions place the lot at different heights."""
+    def choose_lot(self, lot):
+        if lot != LOTS[0]:
+            self.click("Lot", LOTS[0], lot, "Lot")
+
+    def drive(self, seed):
+        """Random legs until a hit or the last one, and then on until the rig stands still: where it ends."""
+        chance = random.Random(seed)
+        for _ in range(chance.randint(2, 6)):
+            pedal, wheel = chance.choice([1, 1, -1, 0]), chance.choice([-1, -0.5, 0, 0.5, 1])
+            self.hold(pedal, wheel, chance.randint(20, 140))
+            if self.ask("state")["contact"]:
+                break
+        self.hold(0, 0, 1)
+        for _ in range(50):
+            state = self.ask("frames 30", "state")
+            if state["contact"] or state["tractor"]["speed"] == 0:
+                return state
+        raise AssertionError("The rig never stops")
+
+    def hold(self, pedal, wheel, frames):
+        if self.is_web:
+            keys = [38 if pedal > 0 else 40] * (pedal != 0) + [37 if wheel < 0 else 39] * (wheel != 0)
+            self.ask(*[f"key down {key}" for key in keys], f"frames {frames}", *[f"key up {key}" for key in keys])
+            return
+        fingers = []
+        for finger, (thumb, share) in enumerate([("GasPedalIcon", pedal), ("SteeringIcon", wheel)], 1):
+            if share != 0:
+                x, y = self.find(thumb)[0]
+                self.ask(f"touch begin {finger} {x} {y}", f"touch move {finger} {x} {y - 150 * share}")
+                fingers.append(finger)
+        self.ask(f"frames {frames}", *[f"touch end {finger} -1 -1" for finger in fingers])
+
+    def export(self, file):
+        """Into the documents folder, where the mobile edition puts it and the web edition is told to."""
+        exported = self.home / "Documents/Drive.qlx"
+        self.click("Save Replay", "1. Save new recording...")
+        self.ask("type Drive", f"pick {exported}")
+        self.click("OK", "Replays", "ExportIcon")
+        file.write_bytes(exported.read_bytes())
+
+    def replay(self, file):
+        """Imports the file and plays it: where the replay ends."""
+        mine = self.home / "Documents" / file.name
+        mine.write_bytes(file.read_bytes())
+        self.ask(f"pick {mine}")
+        self.click("Replays", "ImportIcon")
+        if not self.is_web:
+            self.click(mine.name)
         for _ in range(100):
-            state = self.ask("frames 60", "state")
-            if contact := state["contact"]:
-                return [round(number, 6) for number in (contact["x"], contact["y"] - state["tractor"]["y"])]
-        raise AssertionError("The rig hits nothing")
+            if self.ask("frames 60", "state")["replay"] == "finished":
+                return self.ask("frames 2", "state")  # a hit is found in the frame after the last move
+        raise AssertionError("The replay never ends")
+
+
+def where(state):
+    """All that the end of a drive is known by."""
+    parts = [state["tractor"], state["trailer"], state["contact"] or {"x": -1, "y": -1}]
+    return [part.get(measure, 0) for part in parts for measure in ("x", "y", "rotation")]
 
 
 class ReplayExchangeTest(unittest.TestCase):
-    def start(self, program):
-        home = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
-        tool = self.enterContext(subprocess.Popen([program, "--home", home], stdin=subprocess.PIPE,
-                                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, encoding="utf-8"))
-        return Player(tool), home / "Documents/Left turn.qlx"
-
-    def exchange(self, sending, receiving):
-        sender, sent = self.start(sending)
-        sender.ask("key down 38", "key down 37", "frames 1")
-        for finger, (thumb, end) in enumerate([("GasPedalIcon", 0), ("SteeringIcon", 600)], 1):
-            for middle in sender.find(thumb):
-                sender.ask(f"touch begin {finger} {middle}", f"touch move {finger} {middle.split()[0]} {end}")
-        contact = sender.run_to_contact()
-        sender.ask("key up 38", "key up 37", "touch end 1 -1 -1", "touch end 2 -1 -1")
-        sender.click("Save Replay", "1. Save new recording...")
-        sender.ask("type Left turn", f"pick {sent}")
-        sender.click("OK", "Replays", "ExportIcon")
-
-        receiver, received = self.start(receiving)
-        sent.rename(received)
-        receiver.ask(f"pick {received}")
-        receiver.click("Replays", "ImportIcon")
-        if receiving == MOBILE:
-            receiver.click(received.name)
-        self.assertEqual(receiver.run_to_contact(), contact)
-        receiver.click("StopButton", "Replays", "1. Left turn")
-
-    def test_from_web_to_mobile(self):
-        self.exchange(WEB, MOBILE)
-
-    def test_from_mobile_to_web(self):
-        self.exchange(MOBILE, WEB)
+    def test_every_replay_ends_where_its_drive_did_in_either_edition_on_any_window(self):
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        hits = 0
+        for drive in range(FIRST, FIRST + DRIVES):
+            lot, recorder = LOTS[drive % len(LOTS)], [WEB, MOBILE][drive // len(LOTS) % 2 ^ drive % 2]
+            chance = random.Random(drive)
+            window = WINDOWS[recorder][drive % len(WINDOWS[recorder])]
+            with self.subTest(drive=drive, lot=lot, recorder=recorder, window=window):
+                player = Player(self, recorder, window)
+                player.choose_lot(lot)
+                driven = player.drive(drive)
+                hits += driven["contact"] is not None
+                file = folder / f"{drive}.qlx"
+                player.export(file)
+                for replayer in (WEB, MOBILE):
+                    other = chance.choice([each for each in WINDOWS[replayer] if each != window])
+                    with self.subTest(replayer=replayer, window=other):
+                        replayed = Player(self, replayer, other).replay(file)
+                        for found, wanted in zip(where(replayed), where(driven)):
+                            self.assertAlmostEqual(found, wanted, delta=1e-6)
+        self.assertTrue(0 < hits < DRIVES or DRIVES < 4, hits)
 
 
 unittest.main()

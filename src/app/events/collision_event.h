@@ -13,7 +13,7 @@ struct CollisionEvent final : Event {
 
     explicit CollisionEvent(const EventType<CollisionEvent>& type, bool bubbles = false) : Event(type, bubbles) {}
 
-    Point pointOfCollision; // on the stage
+    Point pointOfCollision; // in the scene, which during a replay may be drawn elsewhere on the stage
 };
 
 } // namespace quillane::app

@@ -129,11 +129,11 @@ void ObstacleTrailer::updateCollisionBounds() {
 }
 
 int ObstacleTrailer::trailerBottomY() const {
-    return wholePixels(body_->boundsIn(nullptr).bottom());
+    return wholePixels(body_->boundsIn(parent()).bottom());
 }
 
 int ObstacleTrailer::trailerCenterY() const {
-    return wholePixels(localToGlobal({0, bodySize_.height / 2}).y);
+    return wholePixels(transform().apply(Point{0, bodySize_.height / 2}).y);
 }
 
 void ObstacleTrailer::setShowLines(bool show) {

@@ -39,7 +39,7 @@ public:
     bool isEnabled() const { return cbToggle_->isSelected(); }
     void setEnabled(bool enabled) { cbToggle_->setSelected(enabled); }
 
-    /// On the stage: the body's lowest point, and the middle of its left side.
+    /// In the parent's frame, where the lot is laid out: the body's lowest point, and the middle of its left side.
     int trailerBottomY() const;
     int trailerCenterY() const;
 

@@ -39,7 +39,7 @@ void ObstacleTrailerCollection::makeTrailers(double scale) {
     }
 }
 
-void ObstacleTrailerCollection::resizeTrailers(double scale, int stageHeight) {
+void ObstacleTrailerCollection::resizeTrailers(double scale, int stageHeight, int dockHeight) {
     scale_ = scale;
     for (const auto& trailer : trailers_) {
         trailer->setSize(TRAILER_WIDTH * scale, TRAILER_LENGTH * scale);
@@ -49,12 +49,16 @@ void ObstacleTrailerCollection::resizeTrailers(double scale, int stageHeight) {
         // The cuts to whole pixels keep a fraction of where the trailer was, so it always starts from the same place.
         trailer->setY(0);
         if (align_ == Align::BOTTOM) {
-            const int roomForCheckbox = wholePixels(1.5 * trailer->cbToggle().height());
-            alignBottom(*trailer, stageHeight - roomForCheckbox);
+            alignBottom(*trailer, stageHeight - dockHeight);
         } else {
             trailer->setY(-(trailer->trailerCenterY() - stageHeight * 0.5 + ANGLED_ROW_DROP * std::sin(angle_)));
         }
     }
+}
+
+int ObstacleTrailerCollection::checkboxRoom() const {
+    constexpr int WITHOUT_TRAILERS = 30;
+    return trailers_.empty() ? WITHOUT_TRAILERS : wholePixels(1.5 * trailers_.front()->cbToggle().height());
 }
 
 void ObstacleTrailerCollection::alignTrailers(int yCoordinate) {

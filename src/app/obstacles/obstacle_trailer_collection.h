@@ -23,8 +23,11 @@ public:
 
     /// Scales are in pixels a foot. Throws an IllegalOperationError the second time.
     virtual void makeTrailers(double scale);
-    /// Sizes the trailers and aligns them on a stage of that height. The space width has to be set again afterwards.
-    void resizeTrailers(double scale, int stageHeight);
+    /// Sizes the trailers and aligns them on a stage of that height, a bottom row that far above its lower edge. The
+    /// space width has to be set again afterwards.
+    void resizeTrailers(double scale, int stageHeight, int dockHeight);
+    /// The room that a bottom row leaves below it for its check boxes, in whole stage pixels.
+    int checkboxRoom() const;
     /// Moves the trailers until their bodies end at that y.
     void alignTrailers(int yCoordinate);
 

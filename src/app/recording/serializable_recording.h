@@ -15,7 +15,7 @@
 namespace quillane::app {
 
 struct SerializableRecording {
-    /// Leaves the name, the scale, the start position and the lot as they are.
+    /// Leaves the name, the scale, the start position, the stage and the lot as they are.
     void init(std::vector<RecordableVehicleAction> loggedActions, std::vector<double> loggedValues,
               std::vector<int> loggedFrames, const VehicleProperties& vehicle,
               std::optional<TractorProperties> tractor = {}, std::optional<TrailerProperties> trailer = {});
@@ -38,6 +38,9 @@ struct SerializableRecording {
     /// Both NaN in a record that leaves the scale and the start position to the lot's layout.
     double graphicsScale = NOT_A_NUMBER; // stage pixels in a drawing unit
     double tractorX = NOT_A_NUMBER;
+    /// The stage that the drive's lot was laid out on, and the room below a back-in row that the edition's check boxes
+    /// took, which is the depth of the dock. In stage pixels; older records lack them.
+    std::optional<int> stageWidth, stageHeight, dockHeight;
 
     std::optional<VehicleProperties> vehicleProperties;
     std::optional<TractorProperties> tractorProperties;

@@ -281,6 +281,9 @@ struct StoredForm<SerializableRecording> : FormOf<SerializableRecording> {
         field<&R::tractorProperties>("tractorProperties"),
         field<&R::trailerProperties>("trailerProperties"),
         field<&R::lotSettings>("lotSettings"),
+        field<&R::stageWidth>("stageWidth"),
+        field<&R::stageHeight>("stageHeight"),
+        field<&R::dockHeight>("dockHeight"),
     };
 };
 

@@ -104,7 +104,7 @@ void AbstractVehicle::advanceFrame(double) {
 
 void AbstractVehicle::move() {
     const auto moved = [this](double axleY, double direction) {
-        return localToGlobal({0, axleY + offset_}) + Point{speed_ * std::cos(direction), speed_ * std::sin(direction)};
+        return inScene(*this, {0, axleY + offset_}) + Point{speed_ * std::cos(direction), speed_ * std::sin(direction)};
     };
     const double heading = rotation() - PI / 2;
     placeBetween(*this, moved(frontAxleY_, heading + steerAngle()), moved(rearAxleY_, heading));

@@ -26,8 +26,9 @@ public:
     /// The wheels stay where they are put.
     void reduceTurn() override {}
 
-    /// On the stage: the centre between the drive axles, and that of the steer axle.
-    Point hitch() const { return localToGlobal({0, rearAxleY_}); }
+    /// The centre between the drive axles, in the scene that the rig moves in.
+    Point hitch() const { return inScene(*this, {0, rearAxleY_}); }
+    /// The centre of the steer axle, on the stage.
     Point frontAxleCenterGlobal() const { return localToGlobal({0, frontAxleY_}); }
 
     /// Around the cab with its fairings, and around the drive tyres.

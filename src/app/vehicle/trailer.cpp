@@ -54,7 +54,7 @@ void Trailer::alignParts() {
 
 void Trailer::alignToTractor() {
     setPosition(0, 0); // so that not even the rounding depends on where it has been
-    setPosition(tractor_.hitch() - localToGlobal(kingpin_->position()));
+    setPosition(tractor_.hitch() - inScene(*this, kingpin_->position()));
 }
 
 void Trailer::enableEvents() {
@@ -64,7 +64,7 @@ void Trailer::enableEvents() {
 void Trailer::advanceFrame(double) {
     if (tractor_.position() == lastTractorPosition_) return;
     reset();
-    placeBetween(*this, tractor_.hitch(), localToGlobal({0, axleY_}));
+    placeBetween(*this, tractor_.hitch(), inScene(*this, {0, axleY_}));
 }
 
 } // namespace quillane::app

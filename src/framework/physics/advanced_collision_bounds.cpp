@@ -66,10 +66,10 @@ void AdvancedCollisionBounds::update(bool forceUpdate) {
         ownerPosition_ = parent()->position();
         ownerBounds_ = parent()->bounds();
     }
-    const Matrix toStage = parent()->transformTo(nullptr);
+    const Matrix& toScene = parent()->transform();
     Extent extent;
     vertices_.resize(points_.size());
-    for (std::size_t i = 0; i < points_.size(); ++i) extent.include(vertices_[i] = toStage.apply(points_[i]));
+    for (std::size_t i = 0; i < points_.size(); ++i) extent.include(vertices_[i] = toScene.apply(points_[i]));
     verticesBox_ = extent.rect();
 }
 

@@ -1,8 +1,9 @@
 // A closed outline by which a display object collides. It draws nothing: its owner adds it as a child at its origin, so
-// that the points are in the owner's own frame.
+// that the points are in the owner's own frame. Outlines are tested in the frame of their owners' parent, the scene
+// that holds them all, so that where the scene is drawn has no say in what touches.
 //
-// The mobile edition keeps the points' stage positions until the owner's x or y changes, the points are rebuilt or an
-// update is forced. Whoever turns or scales an owner in place must force one.
+// The mobile edition keeps the points' positions in the scene until the owner's x or y changes, the points are rebuilt
+// or an update is forced. Whoever turns or scales an owner in place must force one.
 #pragma once
 
 #include <optional>
@@ -25,13 +26,13 @@ public:
     /// Marks the points with small squares, for debugging.
     void drawCorners();
 
-    /// Brings the stage positions up to date.
+    /// Brings the positions in the scene up to date.
     void update(bool forceUpdate = false);
 
-    /// The stage point at which the first of its edges that crosses or touches an edge of the target does so. There is
-    /// none if an outline is disabled or its owner hidden, or if the owners' bounds do no more than touch.
+    /// The point of the scene at which the first of its edges that crosses or touches an edge of the target does so.
+    /// There is none if an outline is disabled or its owner hidden, or if the owners' bounds do no more than touch.
     std::optional<Point> checkCollision(AdvancedCollisionBounds& target);
-    /// Whether the target's box, in whole stage pixels, lies within this one's.
+    /// Whether the target's box, in whole pixels of the scene, lies within this one's.
     bool checkContains(AdvancedCollisionBounds& target);
 
     /// As many as there are points, except that two points make one edge.
@@ -48,7 +49,7 @@ private:
     std::vector<Point> points_;
 
     // As of the last update
-    std::vector<Point> vertices_; // the points on the stage
+    std::vector<Point> vertices_; // the points in the scene
     Rect verticesBox_;
     Rect ownerBounds_;
     Point ownerPosition_;

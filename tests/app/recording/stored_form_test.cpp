@@ -46,7 +46,12 @@ TEST(StoredForm, ReadsAnotherEncodersFileAndWritesTheSameValuesBack) {
     EXPECT_EQ(replay.tractorProperties->wheelBase(), 20);
     EXPECT_EQ(replay.trailerProperties->currentKCRA(), 40);
 
-    EXPECT_TRUE(withMembersSorted(amf::decode(encodeReplay(replay))) == withMembersSorted(amf::decode(sample())));
+    // and the members that it could not know of, which older readers skip
+    Value original = amf::decode(sample());
+    for (const char* name : {"stageWidth", "stageHeight", "dockHeight"}) {
+        std::get<TypedObject>(original).members.push_back({name, Value()});
+    }
+    EXPECT_TRUE(withMembersSorted(amf::decode(encodeReplay(replay))) == withMembersSorted(original));
 }
 
 TEST(StoredForm, KeepsDefaultsSkipsUnknownMembersAndTakesEitherKindOfNumber) {
@@ -66,6 +71,7 @@ TEST(StoredForm, KeepsDefaultsSkipsUnknownMembersAndTakesEitherKindOfNumber) {
         EXPECT_EQ(each.trailerProperties->color(), 0xFFFFFFFF);
         EXPECT_EQ(each.lotSettings, LotSettingsData{.farWallDistance = 63});
         EXPECT_TRUE(std::isnan(each.graphicsScale) && std::isnan(each.tractorX));
+        EXPECT_FALSE(each.stageWidth || each.stageHeight || each.dockHeight);
         EXPECT_FALSE(each.name || each.values || each.tractorProperties);
     }
 }

@@ -36,6 +36,16 @@ TEST(CollisionOutline, ReportsTheCrossingOnItsFirstEdgeThatCrosses) {
     EXPECT_EQ(square.hits(reaching), (Point{10, 10}));
 }
 
+TEST(CollisionOutline, TestsInTheFrameOfTheSceneWhereverTheSceneIsDrawn) {
+    Sprite scene;
+    const auto square = scene.add<Square>(0, 0, 10), overCorner = scene.add<Square>(5, 5, 10);
+    scene.setPosition(300.25, -70.5);
+    EXPECT_EQ(square->hits(*overCorner), (Point{10, 5}));
+    scene.setPosition(0, 0);
+    overCorner->setX(12);
+    EXPECT_FALSE(square->hits(*overCorner));
+}
+
 TEST(CollisionOutline, PassesOverWhatIsDisabledHiddenOrNoEdge) {
     Square square(0, 0, 10), other(5, 5, 10);
     other.outline->enabled = false;
