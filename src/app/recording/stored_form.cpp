@@ -216,8 +216,9 @@ struct FormOf {
 };
 
 // The names below are in every replay file and store, so none may change. A member need not be NEEDED when the check
-// of a replay refuses its default anyway (a length of 0, a lot without a name), or when its default is the value that
-// every record holds (a `unitScale` of 1), or when nothing plays or shows it (the colours: the rig keeps its first).
+// of a replay refuses its default anyway (a length of 0, a lot without a name), when its default is what every record
+// holds (a `unitScale` of 1), when its default shows as missing (a tractor without a name), or when nothing plays or
+// shows it (`isFixedPreset`, and the colours, since the rig keeps those it was built with).
 
 template <>
 struct StoredForm<VehicleProperties> : FormOf<VehicleProperties> {
