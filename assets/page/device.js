@@ -25,7 +25,12 @@ export function canVibrate() {
 
 export function vibrate(milliseconds) {
   // Before the first finger has been lifted the browser refuses, with an error in the console.
-  if (navigator.userActivation?.hasBeenActive ?? true) navigator.vibrate?.(milliseconds);
+  if (!(navigator.userActivation?.hasBeenActive ?? true)) return;
+  try {
+    navigator.vibrate?.(milliseconds);
+  } catch (error) {
+    console.log(`Cannot vibrate: ${error}`); // the collision goes on all the same
+  }
 }
 
 export function copy(text) {

@@ -29,9 +29,10 @@ bool isUsable(const VehicleProperties& vehicle) {
     return std::all_of(limits.begin(), limits.end(), [](double limit) { return isBetween(limit, 0, MAX_MAGNITUDE); });
 }
 
+/// Without its parked trailers the lot would be played with the scenario's own, which need not be the drive's.
 bool isUsable(const LotSettingsData& lot) {
     return lot.scenarioName && Scenarios::getScenario(*lot.scenarioName) &&
-           areLengths({1.0 * lot.farWallDistance, lot.parkingSpaceWidth});
+           areLengths({1.0 * lot.farWallDistance, lot.parkingSpaceWidth}) && lot.selectedObstacleTrailers;
 }
 
 bool hasUsableStart(const SerializableRecording& record) {

@@ -13,7 +13,7 @@ struct LotSettingsData {
     std::optional<std::string> scenarioName;
     int farWallDistance = 0;      // the manoeuvring space, in whole feet
     double parkingSpaceWidth = 0; // feet
-    /// For each space of the row, whether a trailer is parked in it. Without it the row is the scenario's own.
+    /// For each space of the row, whether a trailer is parked in it. A replay without it is refused.
     std::optional<std::vector<bool>> selectedObstacleTrailers;
 };
 

@@ -221,7 +221,7 @@ TEST_F(ReplayTest, ClosingBringsBackTheSetUpAtTheStagesNewSize) {
 TEST_F(ReplayTest, ASparseRecordPlaysInTheLotsOwnLayoutAndSkipsWhatIsRefused) {
     SerializableRecording record = sample();
     record.graphicsScale = record.tractorX = NOT_A_NUMBER;
-    record.lotSettings = {"60° Back-In", 120, 12};
+    record.lotSettings = {"60° Back-In", 120, 12, std::vector{true}}; // the others as the lot has them
     record.actions = {Action::CURRENT_SPEED, Action::CURRENT_SPEED, Action::MAX_SPEED, Action::TURN_TOWARDS};
     record.values = {0.5, 99, 0.25, 1};
     record.frameTimes = {0, 1, 3, 5};
@@ -266,6 +266,7 @@ TEST_F(ReplayTest, AHostileRecordIsRefusedBeforeAnythingChanges) {
         [](Record& r) { r.vehicleProperties->acceleration = INFINITE; },
         [](Record& r) { r.vehicleProperties->setMaxSpeed(-1); },
         [](Record& r) { r.lotSettings->scenarioName.reset(); },
+        [](Record& r) { r.lotSettings->selectedObstacleTrailers.reset(); },
         [](Record& r) { r.lotSettings->scenarioName = "Alley Dock"; },
         [](Record& r) { r.lotSettings->farWallDistance = 0; },
         [](Record& r) { r.lotSettings->farWallDistance = 2'000'000'000; },

@@ -104,14 +104,19 @@ TEST_F(SaveTest, AReplayThatIsNotWrittenLeavesItsSlotAsItWas) {
 TEST_F(SaveTest, EntriesOfTheWrongTypeCountAsUnset) {
     startEngine();
     Store store{std::string(Save::SAVE_NAME)};
-    store.set("recordings", amf::Array{1.0, std::make_shared<const Bytes>(3)});
+    // A replay without its top speed is as unreadable as one cut short.
+    const amf::TypedObject vehicle{"VehicleProperties", {{"acceleration", 1.0}}};
+    const amf::TypedObject replay{"com.velmaran.recording.SerializableRecording", {{"vehicleProperties", vehicle}}};
+    store.set("recordings",
+              amf::Array{1.0, std::make_shared<const Bytes>(3), std::make_shared<const Bytes>(amf::encode(replay))});
     for (const char* key : {"topSpeed", "scenarioName", "lastBrowsePath", "tractors"}) store.set(key, true);
     store.set("selectedTractorIndex", -4.0);
     restart();
     EXPECT_EQ(settings(), "1 5 40 0 -1 -1 Alley Dock none");
     EXPECT_TRUE(Save::getTractors().empty());
-    save("a", 2);
-    EXPECT_EQ(slots(), "--a");
+    EXPECT_EQ(slots(), "---");
+    save("a", 3);
+    EXPECT_EQ(slots(), "---a");
 }
 
 } // namespace

@@ -72,6 +72,12 @@ test('the on-screen keyboard composes a name, and leaves the stage as it is', as
   await user.see('1. Dock 🚚 two');
 });
 
+test('a vibrator that fails takes nothing from a collision', async t => {
+  const user = await play(t, {...PHONE, prepare: () => navigator.vibrate = () => { throw new Error('Busy'); }});
+  await user.driveIntoObstacle();
+  await user.see('Collision');
+});
+
 test('a collision vibrates, and going back resets and closes before it leaves the page', async t => {
   const user = await play(t, {...PHONE, prepare: () => navigator.vibrate = length => window.vibration = length});
   const goBack = () => user.page.evaluate(() => history.back());

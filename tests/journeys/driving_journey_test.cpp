@@ -38,6 +38,7 @@ TEST_F(DrivingJourney, ACollisionShowsTheNoticeAndEachWayOfStartingOverClearsIt)
 
 TEST_F(DrivingJourney, LeftAloneTheNoticeGoesAfterEighteenSeconds) {
     device.vibrates = false;
+    restart();
     driveIntoObstacle(1, -1);
     frames(1067);
     EXPECT_TRUE(showsText("Collision"));
@@ -46,6 +47,21 @@ TEST_F(DrivingJourney, LeftAloneTheNoticeGoesAfterEighteenSeconds) {
     EXPECT_TRUE(device.vibrations.empty());
     clickText("Reset");
     EXPECT_TRUE(showsSetupView());
+}
+
+TEST_F(DrivingJourney, AVibratorThatFailsTakesNothingFromTheCollision) {
+    for (bool* fault : {&device.vibrationCheckThrows, &device.vibrationThrows}) {
+        *fault = true;
+        restart(); // the game screen asks about vibration once, when it is made
+        const Point contact = driveIntoObstacle(1, -1);
+        frames(60);
+        EXPECT_TRUE(showsText("Collision"));
+        EXPECT_EQ(tractor().currentSpeed(), 0);
+        EXPECT_EQ(scene().contact(), contact);
+        clickText("Reset");
+        *fault = false;
+    }
+    EXPECT_TRUE(device.vibrations.empty());
 }
 
 TEST_F(DrivingJourney, ResetCanBePressedOnScreensOfEveryShape) {

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <filesystem>
 
 #include <gmock/gmock.h>
 
 #include "journeys/replay_journey.h"
+#include "platform/runtime/amf/value.h"
 
 namespace quillane::app {
 namespace {
@@ -24,6 +26,19 @@ protected:
         EXPECT_TRUE(file.exists());
         EXPECT_EQ(file.parent()->nativePath(), documents.path());
         return std::string(file.name());
+    }
+
+    /// The sample with one member of one of its records taken out, or given another value.
+    static Bytes changedSample(std::string_view record, std::string_view member, std::optional<amf::Value> value = {}) {
+        amf::Value replay = amf::decode(encodeReplay(sample("Other")));
+        for (amf::Member& part : std::get<amf::TypedObject>(replay).members) {
+            if (part.name != record) continue;
+            auto& members = std::get<amf::TypedObject>(part.value).members;
+            const auto found =
+                std::find_if(members.begin(), members.end(), [&](auto& each) { return each.name == member; });
+            value ? void(found->value = *value) : void(members.erase(found));
+        }
+        return amf::encode(replay);
     }
 };
 
@@ -84,7 +99,7 @@ TEST_F(ReplayFiles, ABadFileChangesNothing) {
     const Bytes good = encodeReplay(sample("Other"));
     SerializableRecording unplayable = sample("Other");
     unplayable.lotSettings->scenarioName = "No such lot";
-    const std::function<void(const std::string&)> badFiles[] = {
+    std::vector<std::function<void(const std::string&)>> badFiles = {
         [](auto& path) { writeFileAtomically(path, {}); },
         [](auto& path) { writeFileAtomically(path, asBytes("\x09\xFF\xFF\xFF\xFF\x01")); },
         [](auto& path) { writeFileAtomically(path, encodeRecord(TractorProperties())); },
@@ -96,10 +111,17 @@ TEST_F(ReplayFiles, ABadFileChangesNothing) {
         },
         [](auto& path) { fs::create_symlink("nowhere", path); },
     };
+    // Whole records but for a member that playing or showing needs, or for a colour that is no number
+    for (const Bytes& bytes :
+         {changedSample("vehicleProperties", "maxSpeed"), changedSample("lotSettings", "selectedObstacleTrailers"),
+          changedSample("trailerProperties", "color", NOT_A_NUMBER),
+          changedSample("tractorProperties", "cabColor", INFINITE)}) {
+        badFiles.push_back([bytes](auto& path) { writeFileAtomically(path, bytes); });
+    }
     fillSlot(0);
     drive(5);
     for (const auto& make : badFiles) {
-        SCOPED_TRACE(&make - badFiles);
+        SCOPED_TRACE(&make - badFiles.data());
         make(documents / "bad.qlx");
         if (!showsList()) openList("Save Replay");
         importFile(0, "bad.qlx");

@@ -17,12 +17,6 @@ void ObstacleWall::draw(double width, double height) {
     body_ = add<Quad>(width, height, AppConstants::WALL_COLOR);
 }
 
-void ObstacleWall::setCbToggle(std::shared_ptr<kit::Check> check) {
-    if (cbToggle_) cbToggle_->unlisten(Event::CHANGE, this, &ObstacleWall::onToggle);
-    cbToggle_ = std::move(check);
-    if (cbToggle_) cbToggle_->listen(Event::CHANGE, this, &ObstacleWall::onToggle);
-}
-
 void ObstacleWall::onToggle() {
     body_->setVisible(cbToggle_->isSelected());
     collisionBounds_->enabled = cbToggle_->isSelected();

@@ -28,9 +28,6 @@ public:
     void setShowTickMarks(bool show);
     const std::vector<std::shared_ptr<Quad>>& tickMarks() const { return tickMarks_; }
 
-    /// From its next change on, the wall stands while the check box is ticked. The lots give their walls none.
-    void setCbToggle(std::shared_ptr<kit::Check> check);
-
     double width() const override { return size_.width * scaleX(); }
     double height() const override { return size_.height * scaleY(); }
 
@@ -42,11 +39,12 @@ protected:
 
 private:
     void draw(double width, double height);
+    /// Would make the wall stand while `cbToggle_` is ticked. Nothing makes that check box or attaches this handler.
     void onToggle();
 
     Size size_; // as built
     std::shared_ptr<Quad> body_;
-    std::shared_ptr<kit::Check> cbToggle_;
+    std::shared_ptr<kit::Check> cbToggle_; // never made
     std::shared_ptr<framework::AdvancedCollisionBounds> collisionBounds_;
     std::vector<std::shared_ptr<Quad>> tickMarks_;
 };

@@ -1,6 +1,7 @@
 #include "app/recording/recordable_vehicle.h"
 
 #include "framework/edition.h"
+#include "platform/runtime/errors.h"
 #include "platform/runtime/runtime.h"
 
 namespace quillane::app {
@@ -17,6 +18,7 @@ void RecordableVehicle::resetRecording() {
 }
 
 void RecordableVehicle::startRecording() {
+    if (!recording_) throw IllegalOperationError("Error: No recording to start! Call resetRecording first");
     runRecording();
     logMaxSpeed();
     properties_->listen(VehicleEvent::MAX_SPEED_CHANGED, this, &RecordableVehicle::logMaxSpeed);

@@ -13,7 +13,7 @@ class RecordableVehicle : public AbstractVehicle {
 public:
     /// Replaces the recording by an empty, stopped one.
     void resetRecording();
-    /// Needs a recording. The first entry is the top speed.
+    /// The first entry is the top speed. Throws an IllegalOperationError before the first `resetRecording`.
     void startRecording();
     void stopRecording();
     /// Null until the first `resetRecording`, and good until the next.

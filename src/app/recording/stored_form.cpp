@@ -54,6 +54,11 @@ struct Codec {
             }
             in.skip();
         });
+        for (const auto& member : Form::MEMBERS) {
+            if (member.isNeeded && !isRead[&member - Form::MEMBERS]) {
+                throw FormatError(concat("A ", Form::TYPE_NAME, " without its ", member.name));
+            }
+        }
         return record;
     }
 };
@@ -83,7 +88,12 @@ struct Codec<int> : Codec<double> {
 
 template <>
 struct Codec<Color> : Codec<double> {
-    static Color read(amf::Reader& in) { return toUnsigned(in.readNumber()); }
+    /// Refuses here because NaN or infinity would be read as black.
+    static Color read(amf::Reader& in) {
+        const double number = in.readNumber();
+        if (!std::isfinite(number)) throw FormatError("Expected a colour");
+        return toUnsigned(number);
+    }
 };
 
 template <>
@@ -179,37 +189,45 @@ struct Member {
     std::string_view name;
     void (*write)(amf::Writer&, const Record&);
     void (*read)(amf::Reader&, Record&);
+    bool isNeeded; // a record without it is refused
 };
+
+/// For a member whose default would pass for a value of the file's, so that a record without it would be played and
+/// shown with a value that nobody chose. Every record that the program writes has all of its members.
+constexpr bool NEEDED = true;
 
 template <class Record>
 struct FormOf {
     using R = Record;
 
     template <auto FIELD>
-    static constexpr Member<R> field(std::string_view name) {
+    static constexpr Member<R> field(std::string_view name, bool isNeeded = false) {
         using Type = std::remove_cvref_t<decltype(std::declval<R>().*FIELD)>;
         return {name, [](amf::Writer& out, const R& record) { Codec<Type>::write(out, record.*FIELD); },
-                [](amf::Reader& in, R& record) { record.*FIELD = Codec<Type>::read(in); }};
+                [](amf::Reader& in, R& record) { record.*FIELD = Codec<Type>::read(in); }, isNeeded};
     }
 
     template <auto GET, auto SET>
-    static constexpr Member<R> property(std::string_view name) {
+    static constexpr Member<R> property(std::string_view name, bool isNeeded = false) {
         using Type = std::invoke_result_t<decltype(GET), R>;
         return {name, [](amf::Writer& out, const R& record) { Codec<Type>::write(out, (record.*GET)()); },
-                [](amf::Reader& in, R& record) { (record.*SET)(Codec<Type>::read(in)); }};
+                [](amf::Reader& in, R& record) { (record.*SET)(Codec<Type>::read(in)); }, isNeeded};
     }
 };
 
-// The names below are in every replay file and store, so none may change.
+// The names below are in every replay file and store, so none may change. A member need not be NEEDED when the check
+// of a replay refuses its default anyway (a length of 0, a lot without a name), when its default is what every record
+// holds (a `unitScale` of 1), when its default shows as missing (a tractor without a name), or when nothing plays or
+// shows it (`isFixedPreset`, and the colours, since the rig keeps those it was built with).
 
 template <>
 struct StoredForm<VehicleProperties> : FormOf<VehicleProperties> {
     static constexpr std::string_view TYPE_NAME = "VehicleProperties";
     static constexpr Member<R> MEMBERS[] = {
-        field<&R::maxSteeringAngle>("maxSteeringAngle"),
-        field<&R::steeringIncrement>("steeringIncrement"),
-        field<&R::acceleration>("acceleration"),
-        property<&R::maxSpeed, &R::setMaxSpeed>("maxSpeed"),
+        field<&R::maxSteeringAngle>("maxSteeringAngle", NEEDED),
+        field<&R::steeringIncrement>("steeringIncrement", NEEDED),
+        field<&R::acceleration>("acceleration", NEEDED),
+        property<&R::maxSpeed, &R::setMaxSpeed>("maxSpeed", NEEDED),
     };
 };
 

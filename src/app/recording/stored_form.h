@@ -1,7 +1,8 @@
 // The records as AMF 3 typed objects, in replay files and in the store.
 //
 // A record is written as a sealed object with dense arrays, its dimensions in feet. Reading goes by name: an absent
-// member keeps its default and an unknown one is skipped.
+// member keeps its default, but for the few without which a replay would be played with made-up values, and an unknown
+// one is skipped.
 #pragma once
 
 #include "app/recording/serializable_recording.h"
@@ -13,8 +14,8 @@ namespace quillane::app {
 template <class Record>
 Bytes encodeRecord(const Record& record);
 
-/// Throws a FormatError unless the bytes start with a record of that type whose members are of their own types.
-/// Only the elements of the lists of numbers and flags may be of any kind.
+/// Throws a FormatError unless the bytes start with a record of that type whose members are of their own types, and
+/// hold the members that are needed. Only the elements of the lists of numbers and flags may be of any kind.
 template <class Record>
 Record decodeRecord(ByteView bytes);
 

@@ -1,5 +1,7 @@
 #include "app/ui/game_ui.h"
 
+#include <functional>
+
 #include "app/game_session.h"
 #include "app/ui/input/vehicle_controller.h"
 #include "app/ui/panels/lot_settings_panel.h"
@@ -21,6 +23,17 @@ constexpr double PANEL_BACK_KEY_SECONDS = 0.3;
 /// The top wall's place among the scene's children.
 constexpr int TOP_WALL_INDEX = 1;
 
+/// The vibrator is the device's own, and may fail in any way. The notice shows all the same.
+bool vibratorSucceeds(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        trace("Cannot vibrate: ", error.what());
+        return false;
+    }
+}
+
 } // namespace
 
 GameUI::GameUI(GameSession& gameSession, GameStateController& gameStateController, VehicleCollection& vehicleCollection,
@@ -30,6 +43,7 @@ GameUI::GameUI(GameSession& gameSession, GameStateController& gameStateControlle
       gameStateController_(gameStateController),
       vehicleController_(vehicleController),
       replayKeyboardController_(gameSession) {
+    if constexpr (IS_MOBILE) vibratorSucceeds([this] { hasVibrator_ = host().device.canVibrate(); });
     makeReplayButtons();
     makeButtons();
     saveLoadManager_ =
@@ -182,7 +196,8 @@ void GameUI::onHitObstacle() {
 void GameUI::showCollisionNotice(std::string_view header, std::string_view body) {
     floatingText_ = addNoticeLine(header, 34, byEdition(0.28, 0.26));
     floatingText2_ = addNoticeLine(body, 28, 0.34);
-    if (IS_MOBILE && host().device.canVibrate()) host().device.vibrate(VIBRATION_MS);
+    // Before the rig has been stopped: nothing here may throw.
+    if (hasVibrator_) vibratorSucceeds([] { host().device.vibrate(VIBRATION_MS); });
 }
 
 std::shared_ptr<framework::FloatingText> GameUI::addNoticeLine(std::string_view text, int fontSize,

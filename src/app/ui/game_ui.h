@@ -116,6 +116,7 @@ private:
     std::shared_ptr<LotSettingsPanel> lotSettingsPanel_;
     std::shared_ptr<RecordingSaveLoadManager> saveLoadManager_;
     std::shared_ptr<framework::FloatingText> floatingText_, floatingText2_; // the lines of the latest notice
+    bool hasVibrator_ = false;                                              // asked once, in the mobile edition
 
     std::shared_ptr<kit::LayoutGroup> lgReplayButtons_;
     std::shared_ptr<kit::Button> btnRewindReplay_, btnStopReplay_;

@@ -1,5 +1,6 @@
 #include "hosts/headless/headless_host.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "hosts/common/system.h"
@@ -64,6 +65,16 @@ void HeadlessHost::openWithDialog(const FileFilter& filter, std::size_t maxSize,
 void HeadlessHost::composeEmail(const Email& email, std::function<void(bool)> onEnd) {
     if (handsOverEmails) emails.push_back(email);
     answer(std::bind_front(onEnd, handsOverEmails));
+}
+
+bool HeadlessHost::canVibrate() const {
+    if (vibrationCheckThrows) throw std::runtime_error("No vibration service");
+    return vibrates;
+}
+
+void HeadlessHost::vibrate(int milliseconds) {
+    if (vibrationThrows) throw std::runtime_error("The vibrator is busy");
+    vibrations.push_back(milliseconds);
 }
 
 double HeadlessHost::wallClock() const {

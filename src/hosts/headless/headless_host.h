@@ -46,6 +46,8 @@ public:
     bool placesCalls = true;
     bool handsOverEmails = true;
     bool vibrates = true;
+    /// Whether asking if it can vibrate, or vibrating, throws, as a device's own service may.
+    bool vibrationCheckThrows = false, vibrationThrows = false;
     /// The file chosen in the next dialog. With none, the dialog is cancelled.
     std::optional<std::string> nextPick;
     /// Whether dialogs, requests and e-mails stay unanswered for now, as on a real host while the program runs on.
@@ -82,8 +84,8 @@ public:
     bool canPlaceCalls() const override { return placesCalls; }
     void composeEmail(const Email& email, std::function<void(bool)> onEnd) override;
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
-    bool canVibrate() const override { return vibrates; }
-    void vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
+    bool canVibrate() const override;
+    void vibrate(int milliseconds) override;
     double wallClock() const override;
     void log(std::string_view line) override;
 

@@ -11,7 +11,7 @@ struct Defaults {
     HAlign textEditorAlign = HAlign::LEFT;
     Skin popUpOverlay; // behind a modal pop-up
     double calloutStagePadding = 0;
-    Skin drillDownIcon;              // the accessory of a list row that leads on
+    Skin drillDownIcon;              // for a list row that leads on; no row of the kit has that accessory
     Color focusRingColor = 0x3399FF; // around a button that Tab has reached
 };
 

@@ -20,6 +20,10 @@ public:
     void setFunction(std::string_view styleName, Function function) {
         functions_[std::string(styleName)] = std::move(function);
     }
+    /// An empty name is the default function's.
+    void removeFunction(std::string_view styleName) {
+        styleName.empty() ? void(defaultFunction_ = nullptr) : void(functions_.erase(std::string(styleName)));
+    }
 
     /// Runs the function of each of the control's names, in their order, or the default one if none has a function.
     void apply(Kind& control) const {

@@ -22,6 +22,7 @@ Theme* Theme::current() {
 
 void Theme::dispose() {
     leaveWatchers();
+    for (const Registration& registration : registrations_) registration.remove(registration.name);
     registrations_.clear();
 }
 

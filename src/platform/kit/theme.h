@@ -32,7 +32,8 @@ public:
         return names;
     }
 
-    /// The theme styles nothing more. Controls that have been styled keep their look.
+    /// The theme styles nothing more, and its registrations leave the providers, so that the next theme's defaults
+    /// run for names that only this one had. Controls that have been styled keep their look.
     virtual void dispose();
 
 protected:
@@ -51,13 +52,15 @@ protected:
         };
         StyleProvider<Kind>& provider = styleProvider<Kind>();
         name.empty() ? provider.setDefaultFunction(apply) : provider.setFunction(name, apply);
-        registrations_.push_back({&provider, name});
+        registrations_.push_back(
+            {&provider, name, [](std::string_view name) { styleProvider<Kind>().removeFunction(name); }});
     }
 
 private:
     struct Registration {
         const void* provider;
         std::string_view name;
+        void (*remove)(std::string_view name);
     };
 
     std::vector<Registration> registrations_;

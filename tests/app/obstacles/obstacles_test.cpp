@@ -30,22 +30,6 @@ TEST_F(ObstaclesTest, AWallKeepsTheTickMarksThatItStillNeeds) {
     }
 }
 
-TEST_F(ObstaclesTest, AWallFollowsTheCheckBoxThatItWasLastGiven) {
-    ObstacleWall& wall = *mainStage().add<ObstacleWall>(100, 5);
-    wall.setShowTickMarks(false);
-    const auto former = std::make_shared<kit::Check>(), check = std::make_shared<kit::Check>();
-    wall.setCbToggle(former);
-    wall.setCbToggle(check);
-    former->setSelected(true);
-    EXPECT_TRUE(wall.collisionBounds().enabled);
-
-    for (const bool ticked : {true, false, true}) {
-        check->setSelected(ticked);
-        EXPECT_EQ(wall.collisionBounds().enabled, ticked);
-        EXPECT_EQ(itemsDrawn(), ticked ? 1u : 0u);
-    }
-}
-
 TEST_F(ObstaclesTest, TheLeftLineOfAnAngledSpaceIsShorter) {
     ObstacleTrailer& trailer = *mainStage().add<ObstacleTrailer>(40, 200);
     trailer.setRotation(-PI / 6);

@@ -59,7 +59,10 @@ TEST(StoredForm, KeepsDefaultsSkipsUnknownMembersAndTakesEitherKindOfNumber) {
         {"comment", TypedObject{"Other", {{"name", Array{"turn"s}}}}},
         {"actions", Array{"turn"s}},
         {"frameTimes", Array{3e8}},
-        {"vehicleProperties", TypedObject{"VehicleProperties", {{"maxSpeed", 2.0}}}},
+        {"vehicleProperties",
+         TypedObject{
+             "VehicleProperties",
+             {{"maxSpeed", 2.0}, {"acceleration", 1.0}, {"steeringIncrement", 1.0}, {"maxSteeringAngle", 0.4 * PI}}}},
         {"trailerProperties", TypedObject{"TrailerProperties", {{"kcraMax", 40.0}, {"color", 4294967295.0}}}},
         {"lotSettings", TypedObject{"com.velmaran.LotSettingsData", {{"farWallDistance", 63.9}}}},
     }));
@@ -110,7 +113,12 @@ TEST(StoredForm, WritesFeetAndValidTextWhateverTheRecordHolds) {
 }
 
 TEST(StoredForm, RefusesWhatIsNotAReplay) {
+    const Value aVehicle = TypedObject{"VehicleProperties",
+                                       {{"acceleration", 1.0}, {"steeringIncrement", 1.0}, {"maxSteeringAngle", 1.0}}};
     const Bytes cases[] = {
+        replayWith({{"vehicleProperties", aVehicle}}), // without its top speed
+        replayWith({{"trailerProperties", TypedObject{"TrailerProperties", {{"color", NOT_A_NUMBER}}}}}),
+        replayWith({{"tractorProperties", TypedObject{"TractorProperties", {{"cabColor", -INFINITE}}}}}),
         amf::encode(Value()),
         encodeRecord(TractorProperties()),
         replayWith({{"name", 1.0}}),

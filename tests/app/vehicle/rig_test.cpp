@@ -112,6 +112,7 @@ TEST_F(RigTest, OperationsChangeSpeedAndSteering) {
 }
 
 TEST_F(RigTest, LogsEachOperationOnceWhileItRecords) {
+    EXPECT_THROW(tractor().startRecording(), IllegalOperationError); // before the first drive there is none
     states.toggleState();
     frames(3);
     tractor().accelerate(5);

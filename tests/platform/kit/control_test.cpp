@@ -4,6 +4,7 @@
 #include "platform/kit/label.h"
 #include "platform/kit/layout_group.h"
 #include "platform/kit/style_provider.h"
+#include "platform/kit/theme.h"
 
 namespace quillane::kit {
 namespace {
@@ -24,6 +25,22 @@ struct Probe : Control {
 };
 
 using ControlTest = ControlFixture;
+
+/// Styles a probe by default and by each of its names, and says so.
+struct ProbeTheme : Theme {
+    ProbeTheme(std::string ownName, std::vector<std::string_view> styleNames, std::vector<std::string>& heard)
+        : ownName(std::move(ownName)), styleNames(std::move(styleNames)), heard(heard) {}
+
+    void initialize() override {
+        setDefaultStyle<Probe>(&ProbeTheme::style);
+        for (const std::string_view name : styleNames) setStyle<Probe>(name, &ProbeTheme::style);
+    }
+    void style(Probe&) { heard.push_back(ownName); }
+
+    std::string ownName;
+    std::vector<std::string_view> styleNames;
+    std::vector<std::string>& heard;
+};
 
 TEST_F(ControlTest, ValidatesOnceForManyChangesAndThenRests) {
     const auto probe = mainStage().add<LayoutGroup>(VerticalLayout{})->add<Probe>();
@@ -88,6 +105,17 @@ TEST_F(ControlTest, RegisteredNamesRunInOrderAndReplaceTheDefaultStyle) {
     EXPECT_THAT(takeHeard(), ElementsAre("a"));
     probe->setStyleName("unknown");
     EXPECT_THAT(takeHeard(), ElementsAre("default"));
+}
+
+TEST_F(ControlTest, AThemeInstalledOverAnotherLeavesNothingOfIt) {
+    Theme::install(std::make_shared<ProbeTheme>("first", std::vector<std::string_view>{"a"}, heard));
+    Theme::install(std::make_shared<ProbeTheme>("second", std::vector<std::string_view>{"b"}, heard));
+    for (const char* name : {"a", "b"}) {
+        const auto probe = std::make_shared<Probe>();
+        probe->addStyleName(name);
+        probe->validate();
+    }
+    EXPECT_THAT(takeHeard(), ElementsAre("second", "second"));
 }
 
 TEST_F(ControlTest, ALabelKeepsNothingOfAnEarlierStyleButAllThatItsOwnerSet) {
