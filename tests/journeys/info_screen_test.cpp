@@ -50,6 +50,19 @@ TEST_F(Info, StaysOpenUntilAnyKeyOrClick) {
     EXPECT_TRUE(device.openedUrls.empty());
 }
 
+TEST_F(Info, TheClickThatClosesItActsOnNothingBeneath) {
+    const std::size_t emptySpaces = findPicture("CheckDeselected").size();
+    for (const Point at :
+         {pictureBox("CheckSelected", 0).center(), textBox("Truck").center(), textBox("Replays").center()}) {
+        open();
+        click(at);
+        frames(30);
+        EXPECT_TRUE(!isOpen() && showsSetupView()) << at.x;
+        EXPECT_EQ(findPicture("CheckDeselected").size(), emptySpaces) << at.x;
+        EXPECT_FALSE(showsText("Trailer KCRA:") || showsPicture("ImportIcon")) << at.x;
+    }
+}
+
 TEST_F(Info, TheSitesNameOpensItOnEveryScreenOfTheMobileEdition) {
     constexpr Point IN_THE_BOTTOM_THIRD{512, 420};
     using Urls = std::vector<std::string>;
