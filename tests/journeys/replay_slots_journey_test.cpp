@@ -53,6 +53,26 @@ TEST_F(ReplaySlots, AnAttemptIsSavedPlayedAfterARestartRenamedInspectedAndDelete
     EXPECT_EQ(storedName(2), "(empty)");
 }
 
+TEST_F(ReplaySlots, ANameTooLongToShowWholeIsKeptWhenItsOfferIsTakenUnchanged) {
+    const std::string name = concat("Two lines\n", std::string(60, 'x'));
+    fillSlot(0, sample(name));
+    openList();
+    clickPicture("EditIcon");
+    clickText("OK");
+    frames();
+    EXPECT_EQ(storedName(0), name);
+
+    if (showsList()) pressKey(keys::BACK);
+    drive(5);
+    openList("Save Replay");
+    const std::vector<std::string> texts = shownTexts();
+    clickText(*std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("1. "); }));
+    clickText("OK");
+    frames();
+    EXPECT_TRUE(showsSetupView());
+    EXPECT_EQ(storedName(0), name);
+}
+
 TEST_F(ReplaySlots, KeysTypedIntoANameDoNotDrive) {
     drive(30);
     frames(120);
