@@ -205,7 +205,7 @@ TEST_F(ReplaySlots, TheInformationScreenShowsNamesAsTheyAre) {
     openList();
     clickPicture("InfoIcon");
     for (const char* line : {"Name:  <b>%t &amp; \n", "Tractor name: *%ms<br> \n", "Maneuvering space: 77 feet",
-                             "Wheelbase: 12.5 feet", "Max Speed: 0.25 \n"}) {
+                             "Wheelbase: 12.5 feet", "Max Speed: 0.25 \n", "Trailer KCRA: 40 feet \n\n"}) {
         EXPECT_TRUE(showsTextWith(line)) << line;
     }
 
