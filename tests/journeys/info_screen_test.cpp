@@ -50,6 +50,23 @@ TEST_F(Info, StaysOpenUntilAnyKeyOrClick) {
     EXPECT_TRUE(device.openedUrls.empty());
 }
 
+TEST_F(Info, TellsWhatCanBeSetAndFitsOnTheScreen) {
+    for (const Size window : {Size{1024, 600}, Size{800, 480}, Size{2400, 1080}}) {
+        SCOPED_TRACE(window.width);
+        windowSize = window;
+        restart();
+        open();
+        for (const char* part :
+             {"53-foot semitrailer", "tractor's dimensions", "turning diameter", "trailer tandems"}) {
+            EXPECT_TRUE(showsTextWith(part)) << part;
+        }
+        const std::vector<std::string> texts = shownTexts();
+        const auto body = std::ranges::find_if(
+            texts, [](const std::string& text) { return text.find("53-foot") != std::string::npos; });
+        EXPECT_LT(textBox(*body).bottom(), mainStage().stageHeight());
+    }
+}
+
 TEST_F(Info, TheClickThatClosesItActsOnNothingBeneath) {
     const std::size_t emptySpaces = findPicture("CheckDeselected").size();
     for (const Point at :
