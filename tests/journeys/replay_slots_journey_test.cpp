@@ -268,6 +268,26 @@ TEST_F(ReplaySlots, TooltipsAreForTheMouse) {
     EXPECT_FALSE(showsText("Import"));
 }
 
+TEST_F(ReplaySlots, AListThatReopensUnderTheMouseShowsNoTooltipUntilTheMouseMoves) {
+    if (IS_WEB) GTEST_SKIP() << "the list stays where it is, away from the question";
+    fillSlot(0);
+    openList();
+    clickPicture("DeleteIcon");
+    const Point yes = textBox("Yes").center();
+    click(yes);
+    frames(3);
+    EXPECT_FALSE(showsText("Import"));
+
+    // The question lay over an Import icon of the new list.
+    const std::vector<Rect> icons = findPicture("ImportIcon");
+    const auto distance = [&](const Rect& icon) {
+        return std::hypot(icon.center().x - yes.x, icon.center().y - yes.y);
+    };
+    hover(OUTSIDE_THE_LIST);
+    hover(std::ranges::min(icons, {}, distance).center());
+    EXPECT_TRUE(showsText("Import"));
+}
+
 TEST_F(ReplaySlots, EveryRowFitsASmallStageWhateverItsName) {
     windowSize = byEdition(Size{800, 600}, Size{2400, 1080});
     restart();
