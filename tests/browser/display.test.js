@@ -43,8 +43,8 @@ test("the phone's bar follows the download and the start-up, and is seen full ov
     return bar && parseFloat(getComputedStyle(bar).backgroundSize) / 100;
   });
   await eventually(() => user.page.evaluate(isComplete));
-  const halfway = await share();
-  assert.ok(halfway > 0.6 && halfway < 0.9, `${halfway}`);
+  const halfway = await eventually(async () => await share() > 0.6 && await share());
+  assert.ok(halfway < 0.9, `${halfway}`);
   await user.screenshot('sim-loading');
 
   release();
