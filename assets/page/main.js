@@ -49,7 +49,7 @@ function runMainLoop(host, surface) {
     if (surface.followWindow()) host.resize(surface.width, surface.height);
     host.advance(time);
     if (!host.draw()) return showNotice(NO_WEBGL);
-    loadingScreen.remove(); // only now, with a picture to take its place
+    loadingScreen.onDrawn(); // only now, with a picture to take its place
     requestAnimationFrame(step);
   });
   requestAnimationFrame(step);
@@ -62,6 +62,7 @@ function start(program, services) {
   const host = new program.Host(page, surface.width, surface.height);
   textEntry.onEdit = (begin, end, text) => host.replaceText(begin, end, text);
   if (!program.start(host)) return showNotice(NO_WEBGL);
+  loadingScreen.showStarted();
 
   listenToLifecycle(host);
   listenToKeyboard(host, textEntry);

@@ -34,14 +34,25 @@ test('the band follows the download, and stays until the first picture is drawn'
   assert.ok(await user.shows('Start'));
 });
 
-test("the phone's loading screen gives way to the splash screen in one step", async t => {
+test("the phone's bar follows the download and the start-up, and is seen full over the splash screen", async t => {
   const release = holdBackTheProgram();
   const user = await visit(t, PHONE);
   const isComplete = () => document.images[0]?.complete && document.getAnimations().length === 0;
+  const share = () => user.page.evaluate(() => {
+    const bar = document.querySelector('#loading .bar');
+    return bar && parseFloat(getComputedStyle(bar).backgroundSize) / 100;
+  });
   await eventually(() => user.page.evaluate(isComplete));
+  const halfway = await eventually(async () => await share() > 0.6 && await share());
+  assert.ok(halfway < 0.9, `${halfway}`);
   await user.screenshot('sim-loading');
+
   release();
-  await user.loaded();
+  await eventually(() => user.page.evaluate(() => 'quillane' in window));
+  assert.equal(await share(), 1);
+  await user.screenshot('sim-loading-full');
+  assert.equal(await share(), 1);
+  await user.frames();
   assert.equal(await user.page.locator('#loading').count(), 0);
   assert.ok(await user.shows('Start') && !await user.shows('Loading...'));
 });

@@ -161,6 +161,21 @@ TEST_F(SliderJourney, TheTrackTakesAFingerOnlyDuringADriveAndTheThumbFollowsIt) 
     EXPECT_NEAR(tractor().currentSpeed(), topSpeed() / 4, 0.02);
 }
 
+TEST_F(SliderJourney, AFingerThatLandsNearAnEndOfTheTrackMovesTheThumbAtOnce) {
+    constexpr double SLIDER_LENGTH = 330, NEAR_AN_END = SLIDER_LENGTH / 2 - 5, STEP = 10;
+    const Point rest = speedThumb();
+    click(rest);
+    const double farthest = (SLIDER_LENGTH - pictureBox("SliderNub").height) / 2; // the thumb within the track
+    for (const double end : {-1, 1}) {
+        pressPointer(1, rest + Point{0, end * NEAR_AN_END});
+        EXPECT_NEAR(speedThumb().y, rest.y + end * farthest, 1) << end;
+        movePointer(1, rest + Point{0, end * (NEAR_AN_END - STEP)});
+        EXPECT_NEAR(speedThumb().y, rest.y + end * (farthest - STEP), 1) << end;
+        releasePointer(1, rest);
+    }
+    EXPECT_TRUE(isDriving());
+}
+
 TEST_F(SliderJourney, FingersThatAreStillDownAtResetMoveNothing) {
     const Point speedRest = speedThumb(), steeringRest = steeringThumb();
     hold(1, 1);

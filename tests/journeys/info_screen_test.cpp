@@ -50,6 +50,36 @@ TEST_F(Info, StaysOpenUntilAnyKeyOrClick) {
     EXPECT_TRUE(device.openedUrls.empty());
 }
 
+TEST_F(Info, TellsWhatCanBeSetAndFitsOnTheScreen) {
+    for (const Size window : {Size{1024, 600}, Size{800, 480}, Size{2400, 1080}}) {
+        SCOPED_TRACE(window.width);
+        windowSize = window;
+        restart();
+        open();
+        for (const char* part :
+             {"53-foot semitrailer", "tractor's dimensions", "turning diameter", "trailer tandems"}) {
+            EXPECT_TRUE(showsTextWith(part)) << part;
+        }
+        const std::vector<std::string> texts = shownTexts();
+        const auto body = std::ranges::find_if(
+            texts, [](const std::string& text) { return text.find("53-foot") != std::string::npos; });
+        EXPECT_LT(textBox(*body).bottom(), mainStage().stageHeight());
+    }
+}
+
+TEST_F(Info, TheClickThatClosesItActsOnNothingBeneath) {
+    const std::size_t emptySpaces = findPicture("CheckDeselected").size();
+    for (const Point at :
+         {pictureBox("CheckSelected", 0).center(), textBox("Truck").center(), textBox("Replays").center()}) {
+        open();
+        click(at);
+        frames(30);
+        EXPECT_TRUE(!isOpen() && showsSetupView()) << at.x;
+        EXPECT_EQ(findPicture("CheckDeselected").size(), emptySpaces) << at.x;
+        EXPECT_FALSE(showsText("Trailer KCRA:") || showsPicture("ImportIcon")) << at.x;
+    }
+}
+
 TEST_F(Info, TheSitesNameOpensItOnEveryScreenOfTheMobileEdition) {
     constexpr Point IN_THE_BOTTOM_THIRD{512, 420};
     using Urls = std::vector<std::string>;

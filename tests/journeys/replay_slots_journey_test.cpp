@@ -53,6 +53,26 @@ TEST_F(ReplaySlots, AnAttemptIsSavedPlayedAfterARestartRenamedInspectedAndDelete
     EXPECT_EQ(storedName(2), "(empty)");
 }
 
+TEST_F(ReplaySlots, ANameTooLongToShowWholeIsKeptWhenItsOfferIsTakenUnchanged) {
+    const std::string name = concat("Two lines\n", std::string(60, 'x'));
+    fillSlot(0, sample(name));
+    openList();
+    clickPicture("EditIcon");
+    clickText("OK");
+    frames();
+    EXPECT_EQ(storedName(0), name);
+
+    if (showsList()) pressKey(keys::BACK);
+    drive(5);
+    openList("Save Replay");
+    const std::vector<std::string> texts = shownTexts();
+    clickText(*std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("1. "); }));
+    clickText("OK");
+    frames();
+    EXPECT_TRUE(showsSetupView());
+    EXPECT_EQ(storedName(0), name);
+}
+
 TEST_F(ReplaySlots, KeysTypedIntoANameDoNotDrive) {
     drive(30);
     frames(120);
@@ -185,7 +205,7 @@ TEST_F(ReplaySlots, TheInformationScreenShowsNamesAsTheyAre) {
     openList();
     clickPicture("InfoIcon");
     for (const char* line : {"Name:  <b>%t &amp; \n", "Tractor name: *%ms<br> \n", "Maneuvering space: 77 feet",
-                             "Wheelbase: 12.5 feet", "Max Speed: 0.25 \n"}) {
+                             "Wheelbase: 12.5 feet", "Max Speed: 0.25 \n", "Trailer KCRA: 40 feet \n\n"}) {
         EXPECT_TRUE(showsTextWith(line)) << line;
     }
 
@@ -246,6 +266,26 @@ TEST_F(ReplaySlots, TooltipsAreForTheMouse) {
     openList();
     hover(icon);
     EXPECT_FALSE(showsText("Import"));
+}
+
+TEST_F(ReplaySlots, AListThatReopensUnderTheMouseShowsNoTooltipUntilTheMouseMoves) {
+    if (IS_WEB) GTEST_SKIP() << "the list stays where it is, away from the question";
+    fillSlot(0);
+    openList();
+    clickPicture("DeleteIcon");
+    const Point yes = textBox("Yes").center();
+    click(yes);
+    frames(3);
+    EXPECT_FALSE(showsText("Import"));
+
+    // The question lay over an Import icon of the new list.
+    const std::vector<Rect> icons = findPicture("ImportIcon");
+    const auto distance = [&](const Rect& icon) {
+        return std::hypot(icon.center().x - yes.x, icon.center().y - yes.y);
+    };
+    hover(OUTSIDE_THE_LIST);
+    hover(std::ranges::min(icons, {}, distance).center());
+    EXPECT_TRUE(showsText("Import"));
 }
 
 TEST_F(ReplaySlots, EveryRowFitsASmallStageWhateverItsName) {

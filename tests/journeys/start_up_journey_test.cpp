@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "app/game.h"
+#include "app/publisher.h"
 #include "app/save.h"
 #include "journeys/journey.h"
+#include "support/textures.h"
 
 namespace quillane::app {
 namespace {
@@ -52,6 +54,17 @@ TEST_F(StartUpJourney, TheSplashScreenIgnoresAResizeUnlessStartWouldLeaveTheStag
     EXPECT_LT(textBox("Start").bottom(), mainStage().stageHeight());
     clickText("Start");
     EXPECT_FALSE(showsPicture("Splash"));
+}
+
+TEST_F(StartUpJourney, TheWhiteNoticeCanBeReadInAWindowTallerThanThePicture) {
+    windowSize = {380, 800};
+    launch();
+    frames(60);
+    const Rect notice = textBox(publisher::RIGHTS_NOTICE);
+    ASSERT_GT(notice.y, pictureBox("Splash").bottom());
+    const Point beside = engine().stageToWindow().apply(Point{notice.x / 2, notice.center().y});
+    const Color ground = colorAt(render(), toInt(beside.x), toInt(beside.y));
+    for (const int shift : {0, 8, 16}) EXPECT_LT((ground >> shift) & 0xFF, 0x40u) << std::hex << ground;
 }
 
 TEST_F(StartUpJourney, WithoutItsPresetsTheProgramStaysOnTheSplashScreen) {

@@ -157,15 +157,15 @@ void RecordingSaveLoadManager::onRowChosen() {
     const SaveData row = list_->selectedItem().value();
     const bool isEmpty = row.type == SaveData::EMPTY_SAVE;
     if (isSaveList_) {
-        askForName(isEmpty ? concat("Recording ", row.saveIndex + 1) : nameWithoutNumber(row),
-                   [this, slot = row.saveIndex](const std::string& name) { saveAttempt(name, slot); });
+        askForName(row,
+                   [this, slot = row.saveIndex](const std::optional<std::string>& name) { saveAttempt(name, slot); });
         hideList();
     } else if (!isEmpty) {
         load(row);
     }
 }
 
-void RecordingSaveLoadManager::saveAttempt(const std::string& name, int slot) {
+void RecordingSaveLoadManager::saveAttempt(const std::optional<std::string>& name, int slot) {
     const VehicleRecording* attempt = gameSession_.getLastRecording();
     if (!attempt) return;
     const SaveData saved(name, SaveData::USER_SAVE,
@@ -185,7 +185,7 @@ void RecordingSaveLoadManager::load(const SaveData& row) {
 void RecordingSaveLoadManager::onPressEdit(const SaveLoadEvent& event) {
     const SaveData& row = *event.saveData;
     if (row.type != SaveData::USER_SAVE) return;
-    askForName(nameWithoutNumber(row), [this, row](const std::string& name) {
+    askForName(row, [this, row](const std::optional<std::string>& name) {
         const bool isRenamed = store({name, SaveData::USER_SAVE, row.recording(), row.saveIndex});
         if (IS_MOBILE && isRenamed) reopenList(isSaveList_);
     });
@@ -230,13 +230,20 @@ void RecordingSaveLoadManager::play(const SerializableRecording& recording) {
 
 // The dialogs
 
-void RecordingSaveLoadManager::askForName(const std::string& offeredName,
-                                          std::function<void(const std::string&)> onName) {
+void RecordingSaveLoadManager::askForName(const SaveData& row, NameReply onName) {
+    // A name too long or too odd to be shown whole is offered as it shows, which must not be stored in its place.
+    std::optional<std::optional<std::string>> storedName; // a stored name may itself be null
+    if (row.recording()) storedName.emplace(row.recording()->name);
+    std::string offeredName = storedName ? nameWithoutNumber(row) : concat("Recording ", row.saveIndex + 1);
     closeNameDialog();
     nameDialog_ = mainStage().add<TextInputAlert>();
     nameDialog_->setInputText(offeredName);
-    nameDialog_->listen(Event::COMPLETE, this,
-                        [dialog = nameDialog_.get(), onName = std::move(onName)] { onName(dialog->inputText()); });
+    nameDialog_->listen(
+        Event::COMPLETE, this,
+        [dialog = nameDialog_.get(), offeredName = std::move(offeredName), storedName, onName = std::move(onName)] {
+            const std::string typed = dialog->inputText();
+            onName(storedName && typed == offeredName ? *storedName : typed);
+        });
     nameDialog_->listen(Event::CLOSE, this, &RecordingSaveLoadManager::onNameDialogClosed);
     vehicleController_.setEnabled(false);
     setAlertShowing(true);

@@ -62,7 +62,7 @@ private:
 
     // The slots
     void onRowChosen();
-    void saveAttempt(const std::string& name, int slot);
+    void saveAttempt(const std::optional<std::string>& name, int slot);
     void load(const SaveData& row);
     void onPressEdit(const SaveLoadEvent& event);
     void onPressDelete(const SaveLoadEvent& event);
@@ -74,7 +74,9 @@ private:
     void play(const SerializableRecording& recording);
 
     // The dialogs
-    void askForName(const std::string& offeredName, std::function<void(const std::string&)> onName);
+    using NameReply = std::function<void(const std::optional<std::string>&)>;
+    /// Offers the name of a filled slot as its row shows it, and gives back the stored one if that is left unchanged.
+    void askForName(const SaveData& row, NameReply onName);
     void onNameDialogClosed();
     void closeNameDialog();
     void setAlertShowing(bool showing);

@@ -11,9 +11,13 @@ namespace {
 class Tooltip final : public Object {
 public:
     void onTouch(const Touch& touch, const DisplayObject& object, const std::string& text) {
-        if (touch.phase == TouchPhase::ENDED) lastRelease_ = touch.position;
         // The mouse hovers again as soon as it is released, but the tooltip would lie over what the click has opened.
         touch.phase == TouchPhase::HOVER&& touch.position != lastRelease_ ? show(object, text) : hide(object);
+    }
+
+    /// Every release, wherever it is: one on a button that closes a question may open a list under the mouse.
+    void onStageTouch(const TouchEvent& event) {
+        if (event.touch.phase == TouchPhase::ENDED) lastRelease_ = event.touch.position;
     }
 
     void show(const DisplayObject& object, const std::string& text) {
@@ -44,6 +48,7 @@ private:
 void TooltipDecorator::addTooltip(DisplayObject& object, std::string text) {
     if (host().windowSystem.screen().supportsTouch) return;
     Tooltip& tooltip = perRun<Tooltip>();
+    mainStage().listen(TouchEvent::TOUCH, &tooltip, &Tooltip::onStageTouch);
     object.unlisten(TouchEvent::TOUCH, &tooltip);
     object.unlisten(Event::REMOVED_FROM_STAGE, &tooltip);
     object.listen(TouchEvent::TOUCH, &tooltip, [&tooltip, &object, text = std::move(text)](const TouchEvent& event) {

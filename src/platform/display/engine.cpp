@@ -129,8 +129,9 @@ void Engine::pointerMove(PointerId pointer, Point position) {
 }
 
 void Engine::pointerUp(PointerId pointer, Point position) {
-    if (touches_.wouldClick(pointer)) deliver([&] { runtime_.window().dispatch(ClickEvent(position)); });
-    deliver([&] { touches_.release(pointer, windowToStage(position)); });
+    ClickEvent click(position);
+    if (touches_.wouldClick(pointer)) deliver([&] { runtime_.window().dispatch(click); });
+    deliver([&] { touches_.release(pointer, windowToStage(position), click.isConsumed()); });
 }
 
 void Engine::pointerCancel(PointerId pointer) {

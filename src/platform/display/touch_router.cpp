@@ -40,10 +40,10 @@ void TouchRouter::move(PointerId pointer, Point position) {
     send(touch);
 }
 
-void TouchRouter::release(PointerId pointer, Point position) {
+void TouchRouter::release(PointerId pointer, Point position, bool isCancelled) {
     if (pointer == MOUSE) mouse_ = position;
     if (const auto press = presses_.find(pointer); press != presses_.end()) press->second.touch.position = position;
-    end(pointer, false);
+    end(pointer, isCancelled);
     refreshHover();
 }
 

@@ -20,7 +20,8 @@ public:
 
     void press(PointerId pointer, Point position);
     void move(PointerId pointer, Point position);
-    void release(PointerId pointer, Point position);
+    /// A cancelled release ends the press as `cancel` does, but the mouse stays where it is.
+    void release(PointerId pointer, Point position, bool isCancelled = false);
     /// Ends a press without a release; the mouse also stops hovering.
     void cancel(PointerId pointer);
     void cancelAll();

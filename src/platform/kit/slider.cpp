@@ -51,7 +51,7 @@ void Slider::onTouch(TouchEvent& event) {
 void Slider::beginInteraction(const Touch& touch) {
     touchId_ = touch.id;
     isTouchOnThumb_ = touch.targets(*thumb_);
-    grip_ = isTouchOnThumb_ ? distanceOf(touch) - thumbDistance() : lengthAlong(direction_, thumb_->size()) / 2;
+    grip_ = distanceOf(touch) - (isTouchOnThumb_ ? thumbDistance() : thumbDistanceUnder(touch));
     pageTarget_ = valueAt(touch);
     dispatch(BEGIN_INTERACTION);
     if (isTouchOnThumb_ || !isDragging()) return;
@@ -85,6 +85,12 @@ double Slider::travel() const {
 
 double Slider::thumbDistance() const {
     return minimumPadding_ + travel() * range_.share();
+}
+
+double Slider::thumbDistanceUnder(const Touch& touch) const {
+    const double thumbLength = lengthAlong(direction_, thumb_->size());
+    const double farthest = std::max(0.0, lengthAlong(direction_, size()) - thumbLength);
+    return std::clamp(distanceOf(touch) - thumbLength / 2, 0.0, farthest);
 }
 
 double Slider::distanceOf(const Touch& touch) const {

@@ -61,7 +61,9 @@ public:
 protected:
     /// A touch that began on the track has moved. It drags the thumb only if that is hidden.
     virtual void onTrackTouchMoved(const Touch& touch);
-    /// The value under the followed touch, which keeps its hold on the thumb: by the middle, if it began on the track.
+    /// The value under the followed touch, which keeps its hold on the thumb. One that began on the track holds it by
+    /// the middle, or nearer an end if the thumb would otherwise stick out of the track: a thumb that ran on to the
+    /// end of its travel would wait there until the finger came back.
     double valueAt(const Touch& touch) const;
 
     void applyStyles() override;
@@ -77,6 +79,8 @@ private:
     double travel() const;
     double thumbDistance() const;
     double distanceOf(const Touch& touch) const;
+    /// Where a touch that lands on the track puts the thumb's minimum end: centred on it, within the track.
+    double thumbDistanceUnder(const Touch& touch) const;
     void placePart(Button& part, double distance, double length);
 
     Look look_;

@@ -64,12 +64,24 @@ struct TextEvent : Event {
 };
 
 /// The release of the mouse button or of a finger, sent on the native window before the touch's end.
-struct ClickEvent : Event {
+class ClickEvent : public Event {
+public:
     static constexpr EventType<ClickEvent> CLICK{"click"};
 
     explicit ClickEvent(Point at) : Event(CLICK), position(at) {}
 
+    /// Keeps the click from every later listener, and ends its touch as cancelled, so that what lies under it does
+    /// not take it for a press.
+    void consume() {
+        isConsumed_ = true;
+        stopImmediatePropagation();
+    }
+    bool isConsumed() const { return isConsumed_; }
+
     Point position; // in window units
+
+private:
+    bool isConsumed_ = false;
 };
 
 /// How much of the program itself has arrived, sent on the native window.

@@ -139,7 +139,8 @@ void InfoScreenBase::onKeyDown(KeyEvent& event) {
     onPressOk();
 }
 
-void InfoScreenBase::onClick() {
+void InfoScreenBase::onClick(ClickEvent& event) {
+    event.consume(); // whatever lies beneath, the screen taken away, would take the click's touch for a press
     btnLink_->completePress();
     onPressOk();
 }

@@ -1,5 +1,5 @@
 // A framed, scrolling page laid over the game: a title, a rule, an HTML body, a link to the maker's site and Ok. Ok,
-// Back, any key and any click call `onPressOk`, which sends MenuEvent::PRESSED_BACK.
+// Back, any key and any click call `onPressOk`, which sends MenuEvent::PRESSED_BACK. The click goes no further.
 #pragma once
 
 #include <memory>
@@ -63,7 +63,7 @@ protected:
 private:
     void switchListeners(bool on);
     void onKeyDown(KeyEvent& event);
-    void onClick();
+    void onClick(ClickEvent& event);
     void onPressLink();
     void placeContent(Size page);
     void fitBody(double width, double room);

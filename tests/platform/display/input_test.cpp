@@ -62,6 +62,15 @@ TEST_F(Input, ACapturedTouchIsCancelledForItsTargetAndIsNoClick) {
     EXPECT_EQ(heard(), "left:began left:cancelled panel:ended ");
 }
 
+TEST_F(Input, AConsumedClickGoesNoFurtherAndEndsItsTouchCancelledWithTheMouseStillOver) {
+    nativeWindow().listen(ClickEvent::CLICK, left.get(), [this](ClickEvent& event) {
+        log += "consumed ";
+        event.consume();
+    });
+    click({10, 10});
+    EXPECT_EQ(heard(), "left:hover left:left left:began click consumed left:cancelled left:hover ");
+}
+
 TEST_F(Input, TheStageHearsTheEndOfATouchWhoseTargetIsGone) {
     pressPointer(1, {10, 10});
     noteTouches(mainStage(), "stage");

@@ -65,6 +65,15 @@ TEST_F(SliderTest, APressOnTheTrackJumpsThereUnlessTheTracksAreHidden) {
     EXPECT_THAT(takeHeard(), ElementsAre());
 }
 
+TEST_F(SliderTest, AFingerThatLandsNearAnEndOfTheTrackPutsTheThumbAtThatEndOfTheTrack) {
+    // Not at the end of the thumb's travel, which lies 20 beyond: there the thumb would wait for the finger.
+    for (const auto& [landsAt, value] : {std::pair{355.0, -80.0}, {105.0, 80.0}}) {
+        click({100, landsAt});
+        EXPECT_DOUBLE_EQ(slider->value(), value) << landsAt;
+        slider->setValue(0);
+    }
+}
+
 TEST_F(SliderTest, AHeldTrackStepsByPagesUpToTheTouch) {
     slider->setTrackInteraction(Slider::TrackInteraction::BY_PAGE);
     slider->setLiveDragging(false);

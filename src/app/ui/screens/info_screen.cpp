@@ -34,7 +34,9 @@ void InfoScreen::initMobileText() {
     // must hold the line with the site's name.
     constexpr std::string_view END = "<br><br>";
     lblBody_->setText(concat(
-        "Practice parking a tractor with a 53-foot semitrailer, set up to match your own rig.", END,
+        "Practice parking a tractor with a 53-foot semitrailer, with the tractor's dimensions, its turning diameter "
+        "and the trailer tandems set to match your own rig.",
+        END,
         "<b>To Drive:</b> Move the left slider up to go forward and down to back up. The right slider steers: up for "
         "right, down for left. Press Reset or the Back key to start over.",
         END,

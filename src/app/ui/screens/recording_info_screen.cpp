@@ -38,8 +38,8 @@ std::string describe(const SaveData& row) {
     html += "\t" + feet("Wheelbase:", tractor.wheelBase());
     html += "\t" + line("Max Speed:", formatNumber(maxSpeed));
     html += "\t" + feet("Turning Diameter:", tractor.minimumTurningDiameter());
-    html += "<br>" + feet("Trailer KCRA:", trailer.currentKCRA());
-    return html; // its last, empty line parts it from Ok
+    html += "<br>" + feet("Trailer KCRA:", trailer.currentKCRA()) + "<br>";
+    return html; // with an empty line at its end, which parts it from Ok
 }
 
 } // namespace

@@ -8,11 +8,21 @@
 
 namespace quillane::app {
 
+namespace {
+
+/// The yard at the top and bottom edges of assets/art/splash.svg, on which the white notice can be read.
+constexpr Color PICTURE_EDGE_COLOR = 0x162135;
+
+} // namespace
+
 SplashScreen::SplashScreen(std::string_view notice, bool web)
     : Menu(std::make_shared<Image>(framework::AssetLoader::assets().getTexture("Splash")), false),
+      bands_(std::make_shared<Quad>(1, 1, PICTURE_EDGE_COLOR)),
       notice_(add<kit::Label>(std::string(notice))),
       start_(add<kit::Button>("Start")),
       web_(web) {
+    bands_->setTouchable(false);
+    addChildAt(bands_, 0);
     notice_->addStyleName(shared::StyleNames::STYLE_NAME_LIGHT_LABEL);
     start_->addStyleName(shared::StyleNames::STYLE_NAME_LARGE_BUTTON);
     start_->listen(Event::TRIGGERED, this, &SplashScreen::onPressStart);
@@ -23,6 +33,7 @@ SplashScreen::SplashScreen(std::string_view notice, bool web)
 /// The screen keeps its first layout, unless that leaves no way on, as when a phone is turned on its side.
 void SplashScreen::keepStartInReach() {
     const int width = mainStage().stageWidth(), height = mainStage().stageHeight();
+    bands_->setSize(width, height);
     const Point start = start_->bounds().center();
     if (start.x <= 0 || start.y <= 0 || start.x >= width || start.y >= height) updateSize(width, height);
 }
@@ -38,6 +49,7 @@ void SplashScreen::onPressStart() {
 }
 
 void SplashScreen::updateSize(int stageWidth, int stageHeight) {
+    bands_->setSize(stageWidth, stageHeight);
     background_->setWidth(stageWidth);
     background_->setScaleY(background_->scaleX());
     background_->setY((stageHeight - background_->height()) / 2);

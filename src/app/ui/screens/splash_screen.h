@@ -7,6 +7,7 @@
 #include "app/publisher.h"
 #include "framework/edition.h"
 #include "framework/ui/menu.h"
+#include "platform/display/quad.h"
 #include "platform/kit/button.h"
 #include "platform/kit/label.h"
 
@@ -24,6 +25,8 @@ private:
     void keepStartInReach();
     void onPressStart();
 
+    /// Where the window is taller than the picture, the bands above and below it, in the colour of its edges.
+    std::shared_ptr<Quad> bands_;
     std::shared_ptr<kit::Label> notice_;
     std::shared_ptr<kit::Button> start_;
     bool web_;
