@@ -123,10 +123,10 @@ TEST_F(Saving, LosesNothingWhicheverStepOfAFlushFails) {
         {"short writes", "write", {WRITE_HALF, INTERRUPT, WRITE_HALF}, true},
         {"no sync", "fsync", {FAIL}, false},
         {"no rename", "rename", {FAIL}, false},
-        // By now the file is on the disk and in its place.
+        // By now the file is in its place, but may not outlast a power cut.
+        {"a folder that does not open", "open", {PROCEED, FAIL}, false},
+        {"no sync of the folder", "fsync", {PROCEED, FAIL}, false},
         {"no close", "close", {FAIL, FAIL}, true},
-        {"a folder that does not open", "open", {PROCEED, FAIL}, true},
-        {"no sync of the folder", "fsync", {PROCEED, FAIL}, true},
     };
     for (const auto& failure : cases) {
         SCOPED_TRACE(failure.what);
@@ -139,6 +139,7 @@ TEST_F(Saving, LosesNothingWhicheverStepOfAFlushFails) {
         EXPECT_EQ(calls, failure.fates.size());
         savedCount += failure.isSaved;
         expectEverySavedReplay();
+        frames(11 * FRAMES_PER_SECOND); // a failure after the rename leaves the new file, until the store tries again
         reopen();
         expectEverySavedReplay();
     }

@@ -16,10 +16,10 @@ namespace {
 
 constexpr std::size_t MAX_BLOCK_SIZE = std::size_t{1} << 30;
 
-/// A dangling link is there, and so is whatever cannot be looked at.
+/// Whatever cannot be looked at is there. A link that leads nowhere is not: a write makes what it leads to.
 bool isAbsent(const std::string& path) {
     std::error_code ignored;
-    return fs::symlink_status(path, ignored).type() == fs::file_type::not_found;
+    return fs::status(path, ignored).type() == fs::file_type::not_found;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// Storage in a folder on disk, one file to a block. The folder is made when the first block is written.
+// Storage in a folder on disk, one file to a block. The folder is made when the first block is written. A block that
+// is a link is written through it.
 #pragma once
 
 #include <string>

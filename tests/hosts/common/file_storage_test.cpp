@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/runtime/file_system.h"
 #include "support/engine_test.h"
@@ -25,7 +26,18 @@ TEST(FileStorage, SetsBlocksAsideWithoutLosingAny) {
     EXPECT_FALSE(storage.setAside("block"));
 }
 
-TEST(FileStorageDeathTest, AWriteThatFailsOrIsKilledHalfWayLeavesTheOldBlock) {
+TEST(FileStorage, WritesThroughALinkAndKeepsIt) {
+    const TemporaryFolder home;
+    std::filesystem::create_directories(home / "elsewhere");
+    std::filesystem::create_directories(home / "store");
+    std::filesystem::create_symlink("../elsewhere/kept", home / "store/block");
+    FileStorage storage(home / "store");
+    for (const char* text : {"first", "second"}) ASSERT_TRUE(storage.write("block", asBytes(text), {}));
+    EXPECT_TRUE(std::filesystem::is_symlink(home / "store/block"));
+    EXPECT_EQ(asText(readFile(home / "elsewhere/kept", 100)), "second");
+}
+
+TEST(FileStorageDeathTest, AWriteThatFailsOrIsKilledHalfWayLeavesTheOldBlockAndNothingElse) {
     const TemporaryFolder home;
     FileStorage storage(home.path());
     storage.write("block", asBytes("old"), {});
@@ -41,9 +53,8 @@ TEST(FileStorageDeathTest, AWriteThatFailsOrIsKilledHalfWayLeavesTheOldBlock) {
 
     const auto die = [](int) { std::raise(SIGKILL); };
     EXPECT_EXIT((std::signal(SIGXFSZ, die), writeTooMuch()), testing::KilledBySignal(SIGKILL), "");
-    EXPECT_EQ(fileCount(), 2u);
-    EXPECT_EQ(asText(FileStorage(home.path()).read("block").value()), "old");
     EXPECT_EQ(fileCount(), 1u);
+    EXPECT_EQ(asText(FileStorage(home.path()).read("block").value()), "old");
 }
 
 } // namespace
