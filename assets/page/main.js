@@ -38,14 +38,17 @@ async function orNotice(predicate, work) {
 
 function listenToLifecycle(host) {
   addEventListener('blur', () => host.loseFocus());
+  addEventListener('focus', () => host.resume());
   addEventListener('pagehide', () => host.suspend());
-  document.addEventListener('visibilitychange', () => document.hidden && host.suspend());
+  document.addEventListener('visibilitychange', () => document.hidden ? host.suspend() : host.resume());
   canvas.addEventListener('webglcontextlost', event => event.preventDefault()); // or it is never restored
   canvas.addEventListener('webglcontextrestored', () => host.restoreContext());
 }
 
-function runMainLoop(host, surface) {
+function runMainLoop(host, surface, storage) {
   const step = time => orNotice(STOPPED, () => {
+    // Another tab has written the store: the program starts afresh from it, once it has written its own changes.
+    if (host.isRestartRequested()) return storage.settled().then(() => location.reload());
     if (surface.followWindow()) host.resize(surface.width, surface.height);
     host.advance(time);
     if (!host.draw()) return showNotice(NO_WEBGL);
@@ -60,6 +63,7 @@ function start(program, services) {
   const surface = new Surface(canvas, textEntry);
   const page = {...services, surface, textEntry, device, audio: new AudioOutput()};
   const host = new program.Host(page, surface.width, surface.height);
+  services.storage.rewrite = stored => host.rewriteBlock(stored);
   textEntry.onEdit = (begin, end, text) => host.replaceText(begin, end, text);
   if (!program.start(host)) return showNotice(NO_WEBGL);
 
@@ -67,7 +71,7 @@ function start(program, services) {
   listenToKeyboard(host, textEntry);
   listenToPointers(host, canvas);
   if (edition === 'mobile') listenToHistory(host);
-  runMainLoop(host, surface);
+  runMainLoop(host, surface, services.storage);
 
   // The script tool's two reports, for tests and for the console.
   window.quillane = {view: () => JSON.parse(program.view(host)), state: () => JSON.parse(program.state())};

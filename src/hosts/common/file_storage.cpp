@@ -1,5 +1,9 @@
 #include "hosts/common/file_storage.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
 #include <utility>
@@ -34,16 +38,24 @@ std::optional<Bytes> FileStorage::read(std::string_view name) {
     return readFile(pathOf(name), MAX_BLOCK_SIZE);
 }
 
-bool FileStorage::write(std::string_view name, ByteView bytes, std::function<void()>) {
-    if (bytes.size() > MAX_BLOCK_SIZE) return false; // it could not be read back
+std::optional<bool> FileStorage::write(std::string_view name, Rewrite rewrite, std::function<void(bool)>) {
     std::error_code ignored;
     fs::create_directories(folder_, ignored);
-    try {
-        writeFileAtomically(pathOf(name), bytes);
-        return true;
-    } catch (const IoError&) {
-        return false;
-    }
+    // Every program of this storage takes the folder's lock to write, and a kill lets go of it.
+    const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    const bool hasWorked = ::flock(folder, LOCK_EX) == 0 && [&] {
+        try {
+            const std::optional<Bytes> block = rewrite(read(name));
+            if (!block || block->size() > MAX_BLOCK_SIZE) return false; // it could not be read back
+            writeFileAtomically(pathOf(name), *block);
+            return true;
+        } catch (const IoError&) {
+            return false;
+        }
+    }();
+    ::close(folder);
+    return hasWorked;
 }
 
 std::optional<std::string> FileStorage::setAside(std::string_view name) {

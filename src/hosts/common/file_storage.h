@@ -13,7 +13,7 @@ public:
     explicit FileStorage(std::string folder);
 
     std::optional<Bytes> read(std::string_view name) override;
-    bool write(std::string_view name, ByteView bytes, std::function<void()> onLateFailure) override;
+    std::optional<bool> write(std::string_view name, Rewrite rewrite, std::function<void(bool)> onLateEnd) override;
     std::optional<std::string> setAside(std::string_view name) override;
 
 private:

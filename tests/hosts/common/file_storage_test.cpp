@@ -12,18 +12,37 @@
 namespace quillane::hosts {
 namespace {
 
+/// Writes the text whatever is stored.
+bool put(FileStorage& storage, std::string_view name, ByteView contents) {
+    return storage.write(name, [&](const auto&) { return std::optional(Bytes(contents.begin(), contents.end())); }, {})
+        .value();
+}
+
 TEST(FileStorage, SetsBlocksAsideWithoutLosingAny) {
     const TemporaryFolder home;
     FileStorage storage(home / "not/made/yet");
     std::vector<std::string> names;
     for (const char* text : {"first", "second"}) {
         EXPECT_FALSE(storage.read("block"));
-        ASSERT_TRUE(storage.write("block", asBytes(text), {}));
+        ASSERT_TRUE(put(storage, "block", asBytes(text)));
         names.push_back(storage.setAside("block").value());
     }
     EXPECT_EQ(asText(storage.read(names[0]).value()), "first");
     EXPECT_EQ(asText(storage.read(names[1]).value()), "second");
     EXPECT_FALSE(storage.setAside("block"));
+}
+
+TEST(FileStorage, MakesEachBlockFromTheOneStoredAndLeavesOneThatItIsNotGiven) {
+    const TemporaryFolder home;
+    FileStorage storage(home.path());
+    const auto append = [](const std::optional<Bytes>& stored) {
+        Bytes longer = stored.value_or(Bytes());
+        longer.push_back('+');
+        return std::optional(longer);
+    };
+    for (int count = 0; count < 3; ++count) EXPECT_TRUE(storage.write("block", append, {}).value());
+    EXPECT_FALSE(storage.write("block", [](const auto&) { return std::optional<Bytes>(); }, {}).value());
+    EXPECT_EQ(asText(storage.read("block").value()), "+++");
 }
 
 TEST(FileStorage, WritesThroughALinkAndKeepsIt) {
@@ -32,7 +51,7 @@ TEST(FileStorage, WritesThroughALinkAndKeepsIt) {
     std::filesystem::create_directories(home / "store");
     std::filesystem::create_symlink("../elsewhere/kept", home / "store/block");
     FileStorage storage(home / "store");
-    for (const char* text : {"first", "second"}) ASSERT_TRUE(storage.write("block", asBytes(text), {}));
+    for (const char* text : {"first", "second"}) ASSERT_TRUE(put(storage, "block", asBytes(text)));
     EXPECT_TRUE(std::filesystem::is_symlink(home / "store/block"));
     EXPECT_EQ(asText(readFile(home / "elsewhere/kept", 100)), "second");
 }
@@ -40,11 +59,11 @@ TEST(FileStorage, WritesThroughALinkAndKeepsIt) {
 TEST(FileStorageDeathTest, AWriteThatFailsOrIsKilledHalfWayLeavesTheOldBlockAndNothingElse) {
     const TemporaryFolder home;
     FileStorage storage(home.path());
-    storage.write("block", asBytes("old"), {});
+    put(storage, "block", asBytes("old"));
     const auto writeTooMuch = [&] {
         const rlimit limit{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &limit);
-        std::_Exit(storage.write("block", Bytes(5000), {}) ? 1 : 0);
+        std::_Exit(put(storage, "block", Bytes(5000)) ? 1 : 0);
     };
     const auto fileCount = [&] { return FileEntry(home.path()).listing().size(); };
 
