@@ -36,19 +36,28 @@ async function orNotice(predicate, work) {
   }
 }
 
-function listenToLifecycle(host) {
+/** Another tab may have written the store meanwhile: then the program starts afresh from it, once it has written. */
+function startAfreshIfAsked(host, storage) {
+  if (host.isRestartRequested()) storage.settled().then(() => location.reload());
+  return host.isRestartRequested();
+}
+
+function listenToLifecycle(host, storage) {
+  const resume = () => storage.refresh().then(() => {
+    host.resume();
+    startAfreshIfAsked(host, storage);
+  });
   addEventListener('blur', () => host.loseFocus());
-  addEventListener('focus', () => host.resume());
+  addEventListener('focus', resume);
   addEventListener('pagehide', () => host.suspend());
-  document.addEventListener('visibilitychange', () => document.hidden ? host.suspend() : host.resume());
+  document.addEventListener('visibilitychange', () => document.hidden ? host.suspend() : resume());
   canvas.addEventListener('webglcontextlost', event => event.preventDefault()); // or it is never restored
   canvas.addEventListener('webglcontextrestored', () => host.restoreContext());
 }
 
 function runMainLoop(host, surface, storage) {
   const step = time => orNotice(STOPPED, () => {
-    // Another tab has written the store: the program starts afresh from it, once it has written its own changes.
-    if (host.isRestartRequested()) return storage.settled().then(() => location.reload());
+    if (startAfreshIfAsked(host, storage)) return;
     if (surface.followWindow()) host.resize(surface.width, surface.height);
     host.advance(time);
     if (!host.draw()) return showNotice(NO_WEBGL);
@@ -67,7 +76,7 @@ function start(program, services) {
   textEntry.onEdit = (begin, end, text) => host.replaceText(begin, end, text);
   if (!program.start(host)) return showNotice(NO_WEBGL);
 
-  listenToLifecycle(host);
+  listenToLifecycle(host, services.storage);
   listenToKeyboard(host, textEntry);
   listenToPointers(host, canvas);
   if (edition === 'mobile') listenToHistory(host);

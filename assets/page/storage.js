@@ -53,6 +53,17 @@ export class BlockStorage {
     return this.#blocks.get(name);
   }
 
+  /** Reads the blocks again, after every write that a tab has begun. Resolves once they are read, or cannot be. */
+  async refresh() {
+    try {
+      const store = this.#database.transaction(BLOCKS).objectStore(BLOCKS);
+      const [names, blocks] = await Promise.all([resultOf(store.getAllKeys()), resultOf(store.getAll())]);
+      names.forEach((key, index) => this.#blocks.set(key, blocks[index]));
+    } catch (error) {
+      console.log(`The blocks cannot be read again: ${error}`);
+    }
+  }
+
   /** Null if it fails at once, or else a promise of whether it has worked. */
   write(name) {
     if (!this.#database) return null;

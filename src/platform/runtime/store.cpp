@@ -170,7 +170,11 @@ bool Store::flush(std::function<void()> onLateFailure) {
         const auto rewrite = [watched = Watched<Store>(this)](const std::optional<Bytes>& stored) {
             return watched ? watched->rewrite(stored) : std::optional<Bytes>();
         };
-        hasWorked = host().storage.write(name_, rewrite, reply(this, [this](bool worked) { endWrite(worked); }));
+        // At once, and not in a frame: a page that is being hidden runs none, and its last changes follow this write.
+        const auto onLateEnd = [watched = Watched<Store>(this)](bool worked) {
+            if (watched) watched->endWrite(worked);
+        };
+        hasWorked = host().storage.write(name_, rewrite, onLateEnd);
         if (!hasWorked) return true;
     }
     const bool worked = *hasWorked;
