@@ -117,10 +117,22 @@ test('two tabs keep what each has saved, whichever writes later and however eith
     [() => two, async user => (await saveInto(user, '2. Save new recording...', 'Second'), user.press('OK'))],
     [() => two, async user => (await user.press('Truck'), await user.press('Edit'), await user.press('New'),
                                await user.press('Back'), user.press('Truck'))],
-    // Used again without having been told that it is in front: its store is older than the other's.
+    // Each used again without having been told that it is in front: its store is older than the other's.
     [() => one, async user => (await saveInto(user, '3. Save new recording...', 'Third'), user.press('OK')),
      {isFront: false}],
-    [() => one, async user => (await saveInto(user, '2. Second', 'Lost'), user.page.close())],
+    [() => two, async user => {
+      await user.press('Replays');
+      await user.press('EditIcon', 0);
+      await user.page.keyboard.type('Renamed');
+      await user.press('OK');
+    }, {isFront: false}],
+    [() => one, async user => {
+      await user.press('Replays');
+      await user.press('DeleteIcon', 1);
+      await user.press('Yes');
+      await user.pressAt({x: 700, y: 200});
+    }],
+    [() => one, async user => (await saveInto(user, '2. Save new recording...', 'Lost'), user.page.close())],
     [() => two, async user => {
       await user.driveIntoObstacle();
       await user.page.keyboard.press('7'); // the top speed
@@ -140,7 +152,7 @@ test('two tabs keep what each has saved, whichever writes later and however eith
     }
   }
   const checker = await play(t, {...DESKTOP, context});
-  assert.deepEqual(await rows(checker), ['1. First', '2. Second', '3. Third']);
+  assert.deepEqual(await rows(checker), ['1. Renamed', '2. Empty...', '3. Third']);
   await checker.press('Truck');
   await checker.see('7');
   await checker.press('Edit');
