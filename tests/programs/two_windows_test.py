@@ -15,7 +15,8 @@ IS_MOBILE = PROGRAM.endswith("mobile")
 SLOTS = 7 if IS_MOBILE else 10
 SAVE_ERROR = "Unable to save. The storage may be full or read-only."
 MAX_TRACTORS = 3  # so that the list of tractors shows them all
-SEEDS = range(1, 5)
+FIRST_SEED = int(os.environ.get("QUILLANE_SEED", 1))
+SEEDS = range(FIRST_SEED, FIRST_SEED + int(os.environ.get("QUILLANE_SEEDS", 4)))  # scripts/soak runs many more
 TURNS = 24
 
 
@@ -178,7 +179,8 @@ class TwoWindowsTest(unittest.TestCase):
         shown = checker.texts()
         self.assertEqual(int(shown[shown.index("Top Speed:") - 1]), top_speed)
         checker.click("Edit", frames=10)
-        self.assertEqual(checker.texts()[3:].count("[Custom]"), tractors)
+        checker.click("New", frames=5)  # which brings the last rows of the list into view
+        self.assertEqual(checker.texts()[3:].count("[Custom]"), tractors + 1)
         checker.close()
 
 
