@@ -64,7 +64,7 @@ std::optional<bool> PageServices::write(std::string_view name, Rewrite rewrite, 
 
 JsValue PageServices::rewriteBlock(const JsValue& stored) {
     const auto block =
-        rewrite_ ? rewrite_(stored.isUndefined() ? std::nullopt : std::optional(bytesOf(stored))) : std::nullopt;
+        rewrite_ ? rewrite_({stored.isUndefined() ? std::nullopt : std::optional(bytesOf(stored))}) : std::nullopt;
     return block ? toTypedArray(ByteView(*block)) : JsValue::null();
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -26,6 +27,14 @@ bool isAbsent(const std::string& path) {
     return fs::status(path, ignored).type() == fs::file_type::not_found;
 }
 
+/// A write puts a new file in place, and so changes it.
+std::optional<FileStorage::FileIdentity> identityOf(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return FileStorage::FileIdentity{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec,
+                                     status.st_mtim.tv_nsec};
+}
+
 } // namespace
 
 FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)) {
@@ -46,9 +55,13 @@ std::optional<bool> FileStorage::write(std::string_view name, Rewrite rewrite, s
     if (folder < 0) return false;
     const bool hasWorked = ::flock(folder, LOCK_EX) == 0 && [&] {
         try {
-            const std::optional<Bytes> block = rewrite(read(name));
+            const std::optional<FileIdentity> now = identityOf(pathOf(name));
+            const bool isOwnWrite = lastWritten_ && lastWritten_->first == name && now == lastWritten_->second;
+            const std::optional<Bytes> block = rewrite(isOwnWrite ? Stored{std::nullopt, true} : Stored{read(name)});
+            lastWritten_.reset();
             if (!block || block->size() > MAX_BLOCK_SIZE) return false; // it could not be read back
             writeFileAtomically(pathOf(name), *block);
+            if (const auto written = identityOf(pathOf(name))) lastWritten_.emplace(name, *written);
             return true;
         } catch (const IoError&) {
             return false;

@@ -2,7 +2,10 @@
 // is a link is written through it.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/runtime/host.h"
 
@@ -16,10 +19,19 @@ public:
     std::optional<bool> write(std::string_view name, Rewrite rewrite, std::function<void(bool)> onLateEnd) override;
     std::optional<std::string> setAside(std::string_view name) override;
 
+    /// Tells one file from another in its place.
+    struct FileIdentity {
+        bool operator==(const FileIdentity&) const = default;
+        std::uint64_t device, inode;
+        std::int64_t size, seconds, nanoseconds; // of its last change
+    };
+
 private:
     std::string pathOf(std::string_view name) const;
 
     std::string folder_;
+    /// So that a write need not read again what this program has written itself.
+    std::optional<std::pair<std::string, FileIdentity>> lastWritten_;
 };
 
 } // namespace quillane::hosts

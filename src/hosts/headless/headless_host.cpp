@@ -19,7 +19,7 @@ std::optional<bool> MemoryStorage::write(std::string_view name, Rewrite rewrite,
         if (onLateEnd) onLateEnd(false);
         return std::nullopt;
     }
-    std::optional<Bytes> block = rewrite(read(name));
+    std::optional<Bytes> block = rewrite({read(name)});
     if (block) blocks[std::string(name)] = std::move(*block);
     if (writes == Writes::SUCCEED_LATE) {
         if (onLateEnd) onLateEnd(block.has_value());

@@ -48,8 +48,14 @@ public:
 /// Named blocks of bytes that outlast the run, and that other programs of the same storage may write as well.
 class IStorage {
 public:
+    /// A block as a write finds it.
+    struct Stored {
+        std::optional<Bytes> bytes; // nothing if there is no such block
+        /// It is what this program has written last, and has not been read again.
+        bool isOwnWrite = false;
+    };
     /// Makes what is to take the place of a block from the block as it is stored by then; nothing leaves it as it is.
-    using Rewrite = std::function<std::optional<Bytes>(const std::optional<Bytes>& stored)>;
+    using Rewrite = std::function<std::optional<Bytes>(const Stored& stored)>;
 
     virtual ~IStorage() = default;
     /// Nothing if there is no such block; throws an IoError if there is one that cannot be read.

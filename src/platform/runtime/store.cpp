@@ -167,7 +167,7 @@ bool Store::flush(std::function<void()> onLateFailure) {
     if (onLateFailure) writing_->onLateFailures.push_back(std::move(onLateFailure));
     std::optional<bool> hasWorked = false;
     if (moveUnreadableAside()) {
-        const auto rewrite = [watched = Watched<Store>(this)](const std::optional<Bytes>& stored) {
+        const auto rewrite = [watched = Watched<Store>(this)](const IStorage::Stored& stored) {
             return watched ? watched->rewrite(stored) : std::optional<Bytes>();
         };
         // At once, and not in a frame: a page that is being hidden runs none, and its last changes follow this write.
@@ -183,13 +183,13 @@ bool Store::flush(std::function<void()> onLateFailure) {
     return worked;
 }
 
-std::optional<Bytes> Store::rewrite(const std::optional<Bytes>& stored) {
+std::optional<Bytes> Store::rewrite(const IStorage::Stored& stored) {
     try {
-        const std::uint64_t checksum = stored ? checksumIn(*stored) : 0;
+        const std::uint64_t checksum = stored.bytes ? checksumIn(*stored.bytes) : 0;
         // A block that has gone, or been set aside, is written again from what this program has; so is one that
         // it has been told was not written.
-        if (checksum != storedChecksum_ && checksum != failedChecksum_ && stored) {
-            stored_ = decodeBlock(*stored);
+        if (!stored.isOwnWrite && checksum != storedChecksum_ && checksum != failedChecksum_ && stored.bytes) {
+            stored_ = decodeBlock(*stored.bytes);
             storedChecksum_ = checksum;
             isViewBehind_ = true;
         }

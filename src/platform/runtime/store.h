@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/runtime/amf/value.h"
+#include "platform/runtime/host.h"
 #include "platform/runtime/object.h"
 
 namespace quillane::inline runtime {
@@ -66,7 +67,7 @@ private:
     void open();
     void onResuming();
     bool moveUnreadableAside();
-    std::optional<Bytes> rewrite(const std::optional<Bytes>& stored);
+    std::optional<Bytes> rewrite(const IStorage::Stored& stored);
     void endWrite(bool hasWorked);
     void onWriteFailed();
     void flushAfter(double milliseconds, bool& isDue);

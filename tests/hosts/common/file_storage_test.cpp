@@ -32,17 +32,19 @@ TEST(FileStorage, SetsBlocksAsideWithoutLosingAny) {
     EXPECT_FALSE(storage.setAside("block"));
 }
 
-TEST(FileStorage, MakesEachBlockFromTheOneStoredAndLeavesOneThatItIsNotGiven) {
+TEST(FileStorage, GivesEachWriteTheBlockThatAnotherProgramHasStoredAndLeavesOneThatItIsNotGiven) {
     const TemporaryFolder home;
-    FileStorage storage(home.path());
-    const auto append = [](const std::optional<Bytes>& stored) {
-        Bytes longer = stored.value_or(Bytes());
-        longer.push_back('+');
-        return std::optional(longer);
+    FileStorage first(home.path()), second(home.path());
+    std::vector<std::string> given;
+    const auto count = [&](const IStorage::Stored& stored) {
+        given.emplace_back(stored.isOwnWrite ? "own" : stored.bytes ? asText(*stored.bytes) : "none");
+        const std::string text = concat(given.size());
+        return std::optional(Bytes(text.begin(), text.end()));
     };
-    for (int count = 0; count < 3; ++count) EXPECT_TRUE(storage.write("block", append, {}).value());
-    EXPECT_FALSE(storage.write("block", [](const auto&) { return std::optional<Bytes>(); }, {}).value());
-    EXPECT_EQ(asText(storage.read("block").value()), "+++");
+    for (FileStorage* storage : {&first, &first, &second, &first}) EXPECT_TRUE(storage->write("block", count, {}));
+    EXPECT_EQ(given, (std::vector<std::string>{"none", "own", "2", "3"}));
+    EXPECT_FALSE(second.write("block", [](const auto&) { return std::optional<Bytes>(); }, {}).value());
+    EXPECT_EQ(asText(second.read("block").value()), "4");
 }
 
 TEST(FileStorage, WritesThroughALinkAndKeepsIt) {
