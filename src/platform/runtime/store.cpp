@@ -116,6 +116,12 @@ void Store::onResuming() {
     try {
         const std::optional<Bytes> block = host().storage.read(name_);
         checksum = block ? checksumIn(*block) : 0;
+        // Such as a window that has only just opened on the same store.
+        if (block && checksum != storedChecksum_ && decodeBlock(*block) == data_) {
+            stored_ = data_;
+            storedChecksum_ = checksum;
+            isViewBehind_ = false;
+        }
     } catch (const Error&) {
         return; // it is for the next write to deal with
     }

@@ -148,6 +148,10 @@ TEST_F(StoreTest, AsksToStartAfreshWhenTurnedBackToAfterAnotherProgramHasWritten
     first.set("a", 2.0); // not written yet
     engine().runtime().resume();
     EXPECT_FALSE(engine().runtime().isRestartRequested());
+    second.set("a", 2.0); // which the first shows already
+    second.flush();
+    engine().runtime().resume();
+    EXPECT_FALSE(engine().runtime().isRestartRequested());
 
     second.set("b", 1.0);
     second.flush();
