@@ -36,16 +36,28 @@ async function orNotice(predicate, work) {
   }
 }
 
-function listenToLifecycle(host) {
+/** Another tab may have written the store meanwhile: then the program starts afresh from it, once it has written. */
+function startAfreshIfAsked(host, storage) {
+  if (host.isRestartRequested()) storage.settled().then(() => location.reload());
+  return host.isRestartRequested();
+}
+
+function listenToLifecycle(host, storage) {
+  const resume = () => storage.refresh().then(() => {
+    host.resume();
+    startAfreshIfAsked(host, storage);
+  });
   addEventListener('blur', () => host.loseFocus());
+  addEventListener('focus', resume);
   addEventListener('pagehide', () => host.suspend());
-  document.addEventListener('visibilitychange', () => document.hidden && host.suspend());
+  document.addEventListener('visibilitychange', () => document.hidden ? host.suspend() : resume());
   canvas.addEventListener('webglcontextlost', event => event.preventDefault()); // or it is never restored
   canvas.addEventListener('webglcontextrestored', () => host.restoreContext());
 }
 
-function runMainLoop(host, surface) {
+function runMainLoop(host, surface, storage) {
   const step = time => orNotice(STOPPED, () => {
+    if (startAfreshIfAsked(host, storage)) return;
     if (surface.followWindow()) host.resize(surface.width, surface.height);
     host.advance(time);
     if (!host.draw()) return showNotice(NO_WEBGL);
@@ -60,15 +72,16 @@ function start(program, services) {
   const surface = new Surface(canvas, textEntry);
   const page = {...services, surface, textEntry, device, audio: new AudioOutput()};
   const host = new program.Host(page, surface.width, surface.height);
+  services.storage.rewrite = stored => host.rewriteBlock(stored);
   textEntry.onEdit = (begin, end, text) => host.replaceText(begin, end, text);
   if (!program.start(host)) return showNotice(NO_WEBGL);
   loadingScreen.showStarted();
 
-  listenToLifecycle(host);
+  listenToLifecycle(host, services.storage);
   listenToKeyboard(host, textEntry);
   listenToPointers(host, canvas);
   if (edition === 'mobile') listenToHistory(host);
-  runMainLoop(host, surface);
+  runMainLoop(host, surface, services.storage);
 
   // The script tool's two reports, for tests and for the console.
   window.quillane = {view: () => JSON.parse(program.view(host)), state: () => JSON.parse(program.state())};

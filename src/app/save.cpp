@@ -58,12 +58,29 @@ void setAndFlush(std::string_view key, amf::Value value) {
 
 enum class Flush { NOW, LATER };
 
+bool isSetNumber(const amf::Value& value) {
+    const double* number = value.as<double>();
+    return number && *number != 0 && !std::isnan(*number);
+}
+
+/// Another program may have set the key by the time that the default is written, and then it keeps that value.
+void setDefault(std::string_view key, amf::Value fallback, bool (*isSet)(const amf::Value&)) {
+    if (store().get(key) == fallback) return;
+    store().change([key = std::string(key), fallback = std::move(fallback), isSet](amf::TypedObject& data) {
+        if (!isSet(data[key])) Store::setIn(data, key, fallback);
+    });
+}
+
 double numberOr(std::string_view key, double fallback, Flush flush = Flush::NOW) {
-    const double* number = store().get(key).as<double>();
-    if (number && *number != 0 && !std::isnan(*number)) return *number;
-    setNumber(key, fallback);
+    if (isSetNumber(store().get(key))) return *store().get(key).as<double>();
+    setDefault(key, fallback, isSetNumber);
     if (flush == Flush::NOW) store().flush();
     return fallback;
+}
+
+amf::Array listIn(const amf::TypedObject& data, std::string_view key) {
+    const amf::Array* list = data[key].as<amf::Array>();
+    return list ? *list : amf::Array();
 }
 
 amf::Array listOf(std::string_view key) {
@@ -75,11 +92,29 @@ bool hasIndex(const amf::Array& list, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < list.size();
 }
 
-void putEntry(std::string_view key, std::size_t index, amf::Value entry) {
-    amf::Array list = listOf(key);
+void putEntryIn(amf::TypedObject& data, std::string_view key, std::size_t index, const amf::Value& entry) {
+    amf::Array list = listIn(data, key);
     if (index >= list.size()) list.resize(index + 1);
-    list[index] = std::move(entry);
-    store().set(key, std::move(list));
+    list[index] = entry;
+    Store::setIn(data, key, std::move(list));
+}
+
+/// A slot is the same slot in every program; the change is made to it alone.
+Store::ChangeId putSlot(std::size_t index, amf::Value entry) {
+    return store().change([index, entry = std::move(entry)](amf::TypedObject& data) {
+        amf::Array slots = listIn(data, RECORDINGS);
+        if (entry == amf::Value() && index >= slots.size()) return; // an empty slot past the end is empty already
+        putEntryIn(data, RECORDINGS, index, entry);
+    });
+}
+
+/// Where the custom vehicle `vehicle`, which was at `index`, is in `tractors`, which another program may have
+/// changed since; nothing if it is no longer there.
+std::optional<std::size_t> placeOf(const amf::Array& tractors, std::size_t index, const amf::Value& vehicle) {
+    if (index < tractors.size() && tractors[index] == vehicle) return index;
+    const auto found = std::find(tractors.begin(), tractors.end(), vehicle);
+    if (found == tractors.end()) return std::nullopt;
+    return found - tractors.begin();
 }
 
 template <class Record>
@@ -113,15 +148,6 @@ std::shared_ptr<const SerializableRecording> recordingIn(const amf::Array& slots
     return decoded.recording;
 }
 
-/// Undoes the writing of `written` to a slot, unless the slot has been changed again since.
-void restoreSlot(int index, const amf::Value& written, const amf::Value& previous, std::size_t previousCount) {
-    amf::Array slots = listOf(RECORDINGS);
-    if (!hasIndex(slots, index) || slots[index] != written) return;
-    slots[index] = previous;
-    while (slots.size() > previousCount && slots.back() == amf::Value()) slots.pop_back();
-    store().set(RECORDINGS, std::move(slots));
-}
-
 } // namespace
 
 void Save::initSave() {
@@ -129,13 +155,16 @@ void Save::initSave() {
 }
 
 void Save::resetSave() {
-    store().clear();
-    store().set(TRACTORS, amf::Array());
-    store().set(TRAILERS, amf::Array());
-    setNumber(NUM_LAUNCHES, 1);
-    setNumber(SELECTED_TRACTOR_INDEX, 0);
-    store().set(RECORDINGS, amf::Array());
-    setNumber(VERSION, SAVE_VERSION);
+    // Not if another program has filled the store by the time that this is written.
+    store().change([](amf::TypedObject& data) {
+        if (!data.members.empty()) return;
+        Store::setIn(data, TRACTORS, amf::Array());
+        Store::setIn(data, TRAILERS, amf::Array());
+        Store::setIn(data, NUM_LAUNCHES, 1.0);
+        Store::setIn(data, SELECTED_TRACTOR_INDEX, 0.0);
+        Store::setIn(data, RECORDINGS, amf::Array());
+        Store::setIn(data, VERSION, static_cast<double>(SAVE_VERSION));
+    });
     store().flush();
 }
 
@@ -150,9 +179,17 @@ void Save::setNumLaunches(int count) {
 void Save::saveCustomVehicle(const TractorProperties& tractor, const TrailerProperties& trailer, int index) {
     // One place in both lists, so that the pair stays a pair even if their lengths have come to differ.
     const amf::Array tractors = listOf(TRACTORS);
+    const amf::Value replaced = hasIndex(tractors, index) ? tractors[index] : amf::Value();
     const std::size_t place = hasIndex(tractors, index) ? index : tractors.size();
-    putEntry(TRACTORS, place, amf::decode(encodeRecord(tractor.clone())));
-    putEntry(TRAILERS, place, amf::decode(encodeRecord(trailer.clone())));
+    store().change([place, replaced, tractor = amf::decode(encodeRecord(tractor.clone())),
+                    trailer = amf::decode(encodeRecord(trailer.clone()))](amf::TypedObject& data) {
+        const amf::Array tractors = listIn(data, TRACTORS);
+        // Another program may have added or deleted vehicles: the one replaced is found by what it holds.
+        const std::size_t at =
+            replaced == amf::Value() ? tractors.size() : placeOf(tractors, place, replaced).value_or(tractors.size());
+        putEntryIn(data, TRACTORS, at, tractor);
+        putEntryIn(data, TRAILERS, at, trailer);
+    });
     store().flush();
 }
 
@@ -165,10 +202,18 @@ std::vector<std::optional<TrailerProperties>> Save::getTrailers() {
 }
 
 void Save::deleteVehicleByIndex(int index) {
-    for (const std::string_view key : {TRACTORS, TRAILERS}) {
-        amf::Array list = listOf(key);
-        if (hasIndex(list, index)) list.erase(list.begin() + index);
-        store().set(key, std::move(list));
+    const amf::Array tractors = listOf(TRACTORS);
+    if (hasIndex(tractors, index)) {
+        // Another program may have added or deleted vehicles: the one deleted is found by what it holds.
+        store().change([index, deleted = tractors[index]](amf::TypedObject& data) {
+            const std::optional<std::size_t> at = placeOf(listIn(data, TRACTORS), index, deleted);
+            if (!at) return;
+            for (const std::string_view key : {TRACTORS, TRAILERS}) {
+                amf::Array list = listIn(data, key);
+                if (*at < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(*at));
+                Store::setIn(data, key, std::move(list));
+            }
+        });
     }
     store().flush();
 }
@@ -216,7 +261,11 @@ void Save::setSpaceBetweenTrucks(std::string_view scenario, double feet) {
 std::string Save::scenarioName() {
     const std::string* name = store().get(SCENARIO_NAME).as<std::string>();
     if (name && !name->empty()) return *name;
-    setScenarioName(AppConstants::DEFAULT_SCENARIO_NAME);
+    setDefault(SCENARIO_NAME, std::string(AppConstants::DEFAULT_SCENARIO_NAME), [](const amf::Value& value) {
+        const std::string* name = value.as<std::string>();
+        return name && !name->empty();
+    });
+    store().flush();
     return std::string(AppConstants::DEFAULT_SCENARIO_NAME);
 }
 
@@ -227,21 +276,17 @@ void Save::setScenarioName(std::string_view name) {
 bool Save::saveRecording(const SaveData& data, std::function<void()> onLateFailure) {
     const int index = data.saveIndex;
     if (index < 0) throw RangeError("Error: Invalid save index");
-    const amf::Array slots = listOf(RECORDINGS);
-    const amf::Value previous = hasIndex(slots, index) ? slots[index] : amf::Value();
     amf::Value written;
     if (data.recording()) written = std::make_shared<const Bytes>(encodeReplay(*data.recording()));
-    const auto undo = [=, count = slots.size()] { restoreSlot(index, written, previous, count); };
-
-    putEntry(RECORDINGS, index, written);
-    const bool isWritten = store().flush([undo, onLateFailure] {
-        undo();
+    const Store::ChangeId change = putSlot(index, written);
+    const bool isWritten = store().flush([change, onLateFailure] {
+        store().takeBack(change);
         if (onLateFailure) onLateFailure();
     });
     if (isWritten) {
         trace("Recording saved to slot ", index);
     } else {
-        undo();
+        store().takeBack(change);
     }
     return isWritten;
 }
@@ -267,7 +312,7 @@ std::vector<SaveData> Save::getSavedRecordings() {
 }
 
 void Save::deleteRecording(int index) {
-    if (index >= 0 && index < numSavedRecordings()) putEntry(RECORDINGS, index, {});
+    if (index >= 0 && index < numSavedRecordings()) putSlot(index, {});
     if constexpr (IS_MOBILE) store().flush();
 }
 

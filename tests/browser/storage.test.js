@@ -74,3 +74,87 @@ test('without storage the game runs, and says that it cannot save', async t => {
   await trySaving(user);
   await user.see(/^Unable to save/);
 });
+
+/** Two tabs of one page, each told whether it is in front as a browser tells it. */
+async function twoTabs(t) {
+  const first = await play(t, DESKTOP);
+  return [first, await play(t, {...DESKTOP, context: first.page.context()})];
+}
+
+/** A tab that the other has written behind its back starts afresh. */
+async function turnTo(user, other) {
+  await other.setHidden(true);
+  const reloaded = user.page.waitForEvent('load', {timeout: 2000}).then(() => true, () => false);
+  await user.setHidden(false);
+  if (await reloaded) await user.start();
+}
+
+async function saveInto(user, row, name) {
+  await user.driveIntoObstacle();
+  await user.press('Save Replay');
+  await user.press(row);
+  await user.until(() => user.page.evaluate(() => document.activeElement.id === 'text-entry'));
+  await user.page.keyboard.type(name);
+}
+
+/** The first three rows of the list of replays. */
+async function rows(user) {
+  await user.press('Replays');
+  await user.see(/^1\. /);
+  const shown = (await user.page.evaluate(() => quillane.view().items)).map(item => item.text ?? '')
+      .filter(text => /^\d+\. /.test(text));
+  await user.pressAt({x: 700, y: 200}); // outside the list, which closes it
+  return shown.slice(0, 3);
+}
+
+test('two tabs keep what each has saved, whichever writes later and however either ends', async t => {
+  let [one, two] = await twoTabs(t);
+  const context = one.page.context();
+  // The table of turns: which tab, and what the learner does there.
+  const turns = [
+    [() => one, async user => (await saveInto(user, '1. Save new recording...', 'First'), user.press('OK'))],
+    [() => two, async user => assert.deepEqual(await rows(user), ['1. First', '2. Empty...', '3. Empty...'])],
+    [() => two, async user => (await saveInto(user, '2. Save new recording...', 'Second'), user.press('OK'))],
+    [() => two, async user => (await user.press('Truck'), await user.press('Edit'), await user.press('New'),
+                               await user.press('Back'), user.press('Truck'))],
+    // Each used again without having been told that it is in front: its store is older than the other's.
+    [() => one, async user => (await saveInto(user, '3. Save new recording...', 'Third'), user.press('OK')),
+     {isFront: false}],
+    [() => two, async user => {
+      await user.press('Replays');
+      await user.press('EditIcon', 0);
+      await user.page.keyboard.type('Renamed');
+      await user.press('OK');
+    }, {isFront: false}],
+    [() => one, async user => {
+      await user.press('Replays');
+      await user.press('DeleteIcon', 1);
+      await user.press('Yes');
+      await user.pressAt({x: 700, y: 200});
+    }],
+    [() => one, async user => (await saveInto(user, '2. Save new recording...', 'Lost'), user.page.close())],
+    [() => two, async user => {
+      await user.driveIntoObstacle();
+      await user.page.keyboard.press('7'); // the top speed
+      await user.frames(60); // the store writes it within a second
+      await user.page.waitForTimeout(500);
+      await user.page.close({runBeforeUnload: false}); // as when the tab is discarded
+    }],
+  ];
+  for (const [tab, act, {isFront = true} = {}] of turns) {
+    const user = tab();
+    if (isFront) await turnTo(user, user === one ? two : one);
+    await act(user);
+    if (user.page.isClosed()) {
+      const fresh = await play(t, {...DESKTOP, context});
+      if (user === one) one = fresh;
+      else two = fresh;
+    }
+  }
+  const checker = await play(t, {...DESKTOP, context});
+  assert.deepEqual(await rows(checker), ['1. Renamed', '2. Empty...', '3. Third']);
+  await checker.press('Truck');
+  await checker.see('7');
+  await checker.press('Edit');
+  await checker.see('[Custom]');
+});

@@ -117,16 +117,17 @@ TEST_F(Saving, LosesNothingWhicheverStepOfAFlushFails) {
         std::vector<CallFate> fates; // of the first such calls
         bool isSaved;
     } cases[] = {
-        {"no new file", "open", {FAIL}, false},
+        {"no lock", "open", {FAIL}, false},
+        {"no new file", "open", {PROCEED, FAIL}, false},
         {"a full disk", "write", {FAIL}, false},
         {"a disk that fills up", "write", {WRITE_HALF, FAIL}, false},
         {"short writes", "write", {WRITE_HALF, INTERRUPT, WRITE_HALF}, true},
         {"no sync", "fsync", {FAIL}, false},
         {"no rename", "rename", {FAIL}, false},
-        // By now the file is on the disk and in its place.
-        {"no close", "close", {FAIL, FAIL}, true},
-        {"a folder that does not open", "open", {PROCEED, FAIL}, true},
-        {"no sync of the folder", "fsync", {PROCEED, FAIL}, true},
+        // By now the file is in its place, but may not outlast a power cut.
+        {"a folder that does not open", "open", {PROCEED, PROCEED, FAIL}, false},
+        {"no sync of the folder", "fsync", {PROCEED, FAIL}, false},
+        {"no close", "close", {FAIL, FAIL, FAIL}, true},
     };
     for (const auto& failure : cases) {
         SCOPED_TRACE(failure.what);
@@ -139,6 +140,7 @@ TEST_F(Saving, LosesNothingWhicheverStepOfAFlushFails) {
         EXPECT_EQ(calls, failure.fates.size());
         savedCount += failure.isSaved;
         expectEverySavedReplay();
+        frames(11 * FRAMES_PER_SECOND); // a failure after the rename leaves the new file, until the store tries again
         reopen();
         expectEverySavedReplay();
     }

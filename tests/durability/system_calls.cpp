@@ -33,7 +33,7 @@ int __real_rename(const char* from, const char* to);
 int __wrap_open(const char* path, int flags, ...) {
     std::va_list rest;
     va_start(rest, flags);
-    const mode_t mode = flags & O_CREAT ? va_arg(rest, mode_t) : 0;
+    const mode_t mode = flags & O_CREAT || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
     va_end(rest);
     return fateOf("open") == CallFate::FAIL ? failWith(EMFILE) : __real_open(path, flags, mode);
 }

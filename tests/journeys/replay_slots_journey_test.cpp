@@ -125,6 +125,19 @@ TEST_F(ReplaySlots, TheSaveListAndItsDialogEndWithTheDrive) {
     EXPECT_FALSE(Save::hasSavedRecordings());
 }
 
+TEST_F(ReplaySlots, TheListsShowTheEditionsSlotsAndTheStoreKeepsTheOthers) {
+    fillSlot(0);
+    fillSlot(11, sample("Beyond")); // as in a store that the web edition has filled, copied to the mobile one
+    openList();
+    EXPECT_EQ(findPicture("ImportIcon").size(), static_cast<std::size_t>(AppConstants::MAX_USER_SAVES));
+    EXPECT_FALSE(showsTextWith("Beyond"));
+    clickPicture("DeleteIcon");
+    clickText("Yes");
+    restart();
+    EXPECT_EQ(storedName(0), "(empty)");
+    EXPECT_EQ(storedName(11), "Beyond");
+}
+
 TEST_F(ReplaySlots, ARenameDoesNotOutlastTheListsNextUseOrTheGameScreen) {
     fillSlot(0);
     for (const std::string_view button : {"Replays", "Info"}) {

@@ -38,6 +38,8 @@ const Command COMMANDS[] = {
     {"touch begin", "ID X Y", [](auto& driver, auto& given) { driver.pressPointer(given.number, given.at); }},
     {"touch move", "ID X Y", [](auto& driver, auto& given) { driver.movePointer(given.number, given.at); }},
     {"touch end", "ID X Y", [](auto& driver, auto& given) { driver.releasePointer(given.number, given.at); }},
+    {"focus", "", [](auto& driver, auto&) { driver.engine().runtime().resume(); }},
+    {"blur", "", [](auto& driver, auto&) { driver.loseFocus(); }},
     {"resize", "W H", [](auto& driver, auto& given) { driver.engine().resizeWindow(given.width, given.height); }},
     {"pick", "PATH", [](auto& driver, auto& given) { driver.device.nextPick = given.text; }},
     {"screenshot", "PATH", [](auto& driver, auto& given) { driver.screenshot(given.text); }},

@@ -76,12 +76,18 @@ int runScript(const Options& options) {
     std::error_code ignored; // a home that cannot be written is a case to try the program in
     std::filesystem::create_directories(*driver.device.documents, ignored);
 
-    driver.startEngine(options.width, options.height);
-    app::launch();
-    driver.engine().reportLoadComplete();
+    const auto launch = [&driver](int width, int height) {
+        driver.startEngine(width, height);
+        app::launch();
+        driver.engine().reportLoadComplete();
+    };
+    launch(options.width, options.height);
     for (std::string line; std::cout && std::getline(std::cin, line);) {
         if (line.ends_with('\r')) line.pop_back();
         std::cout << execute(driver, line).text() << std::endl;
+        // As the desktop program does, in a window of the same size.
+        const NativeWindow& window = driver.engine().runtime().window();
+        if (driver.engine().runtime().isRestartRequested()) launch(window.width(), window.height());
     }
     driver.stopEngine();
     return driver.failureCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -19,8 +19,11 @@ namespace quillane::app {
 namespace {
 
 /// One row for each slot, named as the list shows it.
+/// The edition's slots, and no more: a store of the other edition may hold more, which are kept as they are.
 std::vector<SaveData> getSaves(std::string_view emptySlotText) {
     std::vector<SaveData> rows = Save::getSavedRecordings();
+    constexpr std::size_t SLOTS = AppConstants::MAX_USER_SAVES;
+    if (rows.size() > SLOTS) rows.erase(rows.begin() + SLOTS, rows.end());
     for (int slot = static_cast<int>(rows.size()); slot < AppConstants::MAX_USER_SAVES; ++slot) {
         rows.emplace_back(std::nullopt, SaveData::EMPTY_SAVE, nullptr, slot);
     }

@@ -35,8 +35,10 @@ void replaceText(BrowserHost& host, int begin, int end, std::string text) {
     host.engine().typeText(std::move(text), TextRange{begin, end});
 }
 
+/// What this tab has not written yet is then in the store for another to find.
 void loseFocus(BrowserHost& host) {
     host.engine().loseFocus();
+    host.engine().runtime().suspend();
 }
 
 } // namespace
@@ -49,6 +51,9 @@ EMSCRIPTEN_BINDINGS(host) {
         .function("resize", &BrowserHost::resize)
         .function("restoreContext", &BrowserHost::restoreContext)
         .function("suspend", &BrowserHost::suspend)
+        .function("resume", &BrowserHost::resume)
+        .function("isRestartRequested", &BrowserHost::isRestartRequested)
+        .function("rewriteBlock", &BrowserHost::rewriteBlock)
         .function("keyDown", &sendKey<&Engine::keyDown>)
         .function("keyUp", &sendKey<&Engine::keyUp>)
         .function("replaceText", &replaceText)

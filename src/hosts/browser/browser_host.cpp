@@ -63,4 +63,8 @@ void BrowserHost::suspend() {
     pacer_.reset();
 }
 
+void BrowserHost::resume() {
+    engine_.runtime().resume();
+}
+
 } // namespace quillane::hosts

@@ -37,6 +37,10 @@ public:
     void restoreContext();
     /// The page is hidden, and may never be shown again. If it is, the time in between is not made up for.
     void suspend();
+    /// The user has turned back to the page. Then the page may be asked to start afresh (`isRestartRequested`).
+    void resume();
+    bool isRestartRequested() { return engine_.runtime().isRestartRequested(); }
+    JsValue rewriteBlock(const JsValue& stored) { return services_.rewriteBlock(stored); }
 
 private:
     PageServices services_;

@@ -51,13 +51,21 @@ std::optional<Bytes> PageServices::read(std::string_view name) {
     return bytesOf(block);
 }
 
-bool PageServices::write(std::string_view name, ByteView bytes, std::function<void()> onLateFailure) {
-    const auto written = storage_.call<JsValue>("write", std::string(name), toTypedArray(bytes));
+std::optional<bool> PageServices::write(std::string_view name, Rewrite rewrite, std::function<void(bool)> onLateEnd) {
+    rewrite_ = std::move(rewrite);
+    const auto written = storage_.call<JsValue>("write", std::string(name));
     if (written.isNull()) return false;
-    whenResolved(written, [onLateFailure = std::move(onLateFailure)](const JsValue& hasWorked) {
-        if (!hasWorked.as<bool>() && onLateFailure) onLateFailure();
+    whenResolved(written, [this, onLateEnd = std::move(onLateEnd)](const JsValue& hasWorked) {
+        rewrite_ = {};
+        if (onLateEnd) onLateEnd(hasWorked.as<bool>());
     });
-    return true;
+    return std::nullopt;
+}
+
+JsValue PageServices::rewriteBlock(const JsValue& stored) {
+    const auto block =
+        rewrite_ ? rewrite_({stored.isUndefined() ? std::nullopt : std::optional(bytesOf(stored))}) : std::nullopt;
+    return block ? toTypedArray(ByteView(*block)) : JsValue::null();
 }
 
 std::optional<std::string> PageServices::setAside(std::string_view name) {

@@ -19,7 +19,9 @@ public:
     void setClipboardText(const std::string& text) override;
 
     std::optional<Bytes> read(std::string_view name) override;
-    bool write(std::string_view name, ByteView bytes, std::function<void()> onLateFailure) override;
+    std::optional<bool> write(std::string_view name, Rewrite rewrite, std::function<void(bool)> onLateEnd) override;
+    /// The page's call back from within a write: a Uint8Array to write, or null to leave the block as it is.
+    JsValue rewriteBlock(const JsValue& stored);
     std::optional<std::string> setAside(std::string_view name) override;
 
     Bytes readApplicationFile(std::string_view name) override;
@@ -45,6 +47,7 @@ private:
     JsValue storage_;
     JsValue files_;
     JsValue device_;
+    Rewrite rewrite_; // of the write that the page is at
 };
 
 } // namespace quillane::hosts

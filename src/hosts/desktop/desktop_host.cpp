@@ -19,16 +19,19 @@ double now() {
 } // namespace
 
 DesktopHost::DesktopHost(const WindowOptions& window, std::string_view edition)
-    : window_(window),
-      storage_(findStoreFolder(edition)),
-      engine_(Host{window_, storage_, services_, services_, &audio_}, window_.size().width, window_.size().height) {}
+    : window_(window), storage_(findStoreFolder(edition)) {
+    engine_.emplace(Host{window_, storage_, services_, services_, &audio_}, window_.size().width,
+                    window_.size().height);
+    input_.emplace(*engine_);
+}
 
 void DesktopHost::start(const std::function<void()>& launch) {
+    launch_ = launch;
     // The splash screen keeps the size that it first finds, and a window manager may have chosen another by now.
     SDL_PumpEvents();
     followWindowSize();
 
-    startUp(engine_, launch);
+    startUp(*engine_, launch);
     drawIfNeeded();
     pacer_ = FramePacer(now());
 }
@@ -37,10 +40,22 @@ bool DesktopHost::step() {
     std::this_thread::sleep_for(Seconds(pacer_.nextFrameTime() - now()));
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
     services_.poll();
-    for (int due = pacer_.framesDue(now()); due > 0; --due) engine_.runFrame();
+    if (engine_->runtime().isRestartRequested()) restart();
+    for (int due = pacer_.framesDue(now()); due > 0; --due) engine_->runFrame();
     audio_.poll();
     drawIfNeeded();
     return !isClosed_;
+}
+
+/// As the program would start, in the same window.
+void DesktopHost::restart() {
+    input_.reset();
+    engine_.reset();
+    engine_.emplace(Host{window_, storage_, services_, services_, &audio_}, window_.size().width,
+                    window_.size().height);
+    input_.emplace(*engine_);
+    start(launch_);
+    isDamaged_ = true;
 }
 
 void DesktopHost::handle(const SDL_Event& event) {
@@ -58,18 +73,18 @@ void DesktopHost::handle(const SDL_Event& event) {
         isDamaged_ |= change == SDL_WINDOWEVENT_SIZE_CHANGED || change == SDL_WINDOWEVENT_EXPOSED ||
                       change == SDL_WINDOWEVENT_DISPLAY_CHANGED;
     }
-    input_.deliver(event);
+    input_->deliver(event);
 }
 
 void DesktopHost::followWindowSize() {
     const auto [width, height] = window_.size();
-    engine_.resizeWindow(width, height);
+    engine_->resizeWindow(width, height);
 }
 
 void DesktopHost::drawIfNeeded() {
-    if (window_.isMinimised() || !(isDamaged_ || engine_.needsDrawing())) return;
+    if (window_.isMinimised() || !(isDamaged_ || engine_->needsDrawing())) return;
     ++drawCount_;
-    isDamaged_ = !window_.present(engine_.drawList());
+    isDamaged_ = !window_.present(engine_->drawList());
     if (isDamaged_) window_.renewContext();
 }
 

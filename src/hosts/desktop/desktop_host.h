@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "hosts/common/file_storage.h"
@@ -23,11 +24,11 @@ public:
     /// Launches the program, runs its first frames without waiting for the clock, and shows what they have led to.
     void start(const std::function<void()>& launch);
 
-    /// Sleeps until a frame is due, delivers the input, runs what is due and draws if the picture has changed.
-    /// False once the user has closed the window.
+    /// Sleeps until a frame is due, delivers the input, runs what is due and draws if the picture has changed. Starts
+    /// the program afresh when it asks for that. False once the user has closed the window.
     bool step();
 
-    Engine& engine() { return engine_; }
+    Engine& engine() { return *engine_; }
     /// How many times the window has been drawn.
     int drawCount() const { return drawCount_; }
 
@@ -35,13 +36,15 @@ private:
     void handle(const SDL_Event& event);
     void followWindowSize();
     void drawIfNeeded();
+    void restart();
 
     SdlWindow window_;
     FileStorage storage_;
     DesktopServices services_;
     SdlAudio audio_;
-    Engine engine_;
-    SdlInput input_{engine_};
+    std::optional<Engine> engine_;
+    std::optional<SdlInput> input_;
+    std::function<void()> launch_;
     FramePacer pacer_{0};
     int drawCount_ = 0;
     bool isDamaged_ = true; // the window needs drawing although the picture is the same

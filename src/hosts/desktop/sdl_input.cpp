@@ -116,7 +116,9 @@ void SdlInput::onWindowEvent(const SDL_WindowEvent& event) {
         heldKeys_.clear();
         isMouseDown_ = false;
         engine_.loseFocus();
+        engine_.runtime().suspend(); // so that another window of the program finds what this one has changed
     }
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.runtime().resume();
 }
 
 } // namespace quillane::hosts

@@ -25,6 +25,11 @@ bool Driver::pressKey(int keyCode, KeyModifiers modifiers) {
     return engine_->keyUp(keyCode, modifiers) || isPrevented;
 }
 
+void Driver::loseFocus() {
+    engine_->loseFocus();
+    engine_->runtime().suspend();
+}
+
 void Driver::click(Point at) {
     hover(at);
     pressPointer(MOUSE, at);

@@ -31,6 +31,9 @@ public:
     /// Presses and releases a key, and tells whether its default action was prevented.
     bool pressKey(int keyCode, KeyModifiers modifiers = {});
 
+    /// As a desktop window does when another is brought to the front.
+    void loseFocus();
+
     void hover(Point at) { movePointer(MOUSE, at); }
     /// Moves there, presses and releases.
     void click(Point at);

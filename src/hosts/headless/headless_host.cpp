@@ -13,11 +13,20 @@ std::optional<Bytes> MemoryStorage::read(std::string_view name) {
     return block == blocks.end() ? std::nullopt : std::optional(block->second);
 }
 
-bool MemoryStorage::write(std::string_view name, ByteView bytes, std::function<void()> onLateFailure) {
+std::optional<bool> MemoryStorage::write(std::string_view name, Rewrite rewrite, std::function<void(bool)> onLateEnd) {
     ++writeCount;
-    if (writes == Writes::SUCCEED) blocks[std::string(name)].assign(bytes.begin(), bytes.end());
-    if (writes == Writes::FAIL_LATE && onLateFailure) onLateFailure();
-    return writes != Writes::FAIL;
+    if (writes == Writes::FAIL) return false;
+    if (writes == Writes::FAIL_LATE) {
+        if (onLateEnd) onLateEnd(false);
+        return std::nullopt;
+    }
+    std::optional<Bytes> block = rewrite({read(name)});
+    if (block) blocks[std::string(name)] = std::move(*block);
+    if (writes == Writes::SUCCEED_LATE) {
+        if (onLateEnd) onLateEnd(block.has_value());
+        return std::nullopt;
+    }
+    return block.has_value();
 }
 
 std::optional<std::string> MemoryStorage::setAside(std::string_view name) {

@@ -15,10 +15,10 @@ namespace quillane::hosts {
 class MemoryStorage final : public IStorage {
 public:
     std::optional<Bytes> read(std::string_view name) override;
-    bool write(std::string_view name, ByteView bytes, std::function<void()> onLateFailure) override;
+    std::optional<bool> write(std::string_view name, Rewrite rewrite, std::function<void(bool)> onLateEnd) override;
     std::optional<std::string> setAside(std::string_view name) override;
 
-    enum class Writes { SUCCEED, FAIL, FAIL_LATE };
+    enum class Writes { SUCCEED, FAIL, FAIL_LATE, SUCCEED_LATE };
 
     std::map<std::string, Bytes> blocks;
     Writes writes = Writes::SUCCEED;

@@ -1,6 +1,7 @@
 #include "platform/runtime/file_system.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +48,33 @@ bool writeAll(const Descriptor& file, ByteView contents) {
         if (count > 0) contents = contents.subspan(count);
     }
     return true;
+}
+
+bool canLinkUnnamedFiles() {
+    static const bool canLink = ::access("/proc/self/fd", X_OK) == 0;
+    return canLink;
+}
+
+/// Where a file is to be written: a link is written through, and so keeps its place.
+std::string throughLinks(const std::string& given) {
+    constexpr int MAX_LINKS = 40; // as the system allows in a path
+    fs::path path = given;
+    for (int count = 0; count < MAX_LINKS; ++count) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error))) return path.string();
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) fail("write", given, error.message());
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    fail("write", given, std::strerror(ELOOP));
+}
+
+/// Makes a rename outlast a power cut. A system that cannot sync a folder has nothing to sync.
+void syncFolder(const std::string& folder, const std::string& given) {
+    const Descriptor parent(::open(concat(folder, ".").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parent.isOpen() || (::fsync(parent.get()) != 0 && errno != EINVAL)) {
+        fail("sync the folder of", given, std::strerror(errno));
+    }
 }
 
 } // namespace
@@ -111,29 +139,62 @@ Bytes readFile(const std::string& path, std::size_t maxSize) {
     return contents;
 }
 
-void writeFileAtomically(const std::string& path, ByteView contents) {
-    if (path.find('\0') != std::string::npos) fail("write", path, "Invalid name");
+void writeFileAtomically(const std::string& given, ByteView contents) {
+    if (given.find('\0') != std::string::npos) fail("write", given, "Invalid name");
+    const std::string path = throughLinks(given);
     const std::string folder = path.substr(0, path.rfind('/') + 1);
-    // Not named after the file, whose name may already be as long as a name can be.
-    const std::string temporary = concat(folder, UNFINISHED_PREFIX, ::getpid());
-    ::unlink(temporary.c_str());
+    removeUnfinishedWrites(folder.empty() ? "." : folder);
 
-    const Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (!file.isOpen() || !writeAll(file, contents) || ::fsync(file.get()) != 0 ||
-        std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
+    // Unnamed until it is whole, so that a kill leaves nothing behind. Where the system cannot do that it is named, and
+    // locked while it is being written so that no other program takes it for a leftover.
+    std::string temporary;
+    int opened = canLinkUnnamedFiles()
+                     ? ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)
+                     : -1;
+    if (opened < 0 && (!canLinkUnnamedFiles() || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        temporary = concat(folder, UNFINISHED_PREFIX, ::getpid());
         ::unlink(temporary.c_str());
-        fail("write", path, std::strerror(error));
+        opened = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    }
+    const Descriptor file(opened);
+    const auto failWithErrno = [&](const std::string& unfinished) {
+        const int error = errno;
+        if (!unfinished.empty()) ::unlink(unfinished.c_str());
+        fail("write", given, std::strerror(error));
+    };
+    if (!file.isOpen() || ::flock(file.get(), LOCK_EX) != 0 || !writeAll(file, contents) || ::fsync(file.get()) != 0) {
+        failWithErrno(temporary);
     }
 
-    // Makes the rename outlast a power cut. The file is in place by now, so a refusal here is no failure.
-    const Descriptor parent(::open(concat(folder, ".").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (parent.isOpen()) ::fsync(parent.get());
+    if (temporary.empty()) {
+        const std::string unnamed = concat("/proc/self/fd/", file.get());
+        // A file that is not there yet is linked into place; one that is, is replaced by way of a name of its own.
+        if (::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            return syncFolder(folder, given);
+        }
+        if (errno != EEXIST) failWithErrno("");
+        temporary = concat(folder, UNFINISHED_PREFIX, ::getpid());
+        ::unlink(temporary.c_str());
+        if (::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+            failWithErrno("");
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) failWithErrno(temporary);
+    syncFolder(folder, given);
 }
 
 void removeUnfinishedWrites(const std::string& folder) {
     for (const FileEntry& entry : FileEntry(folder).listing()) {
-        if (entry.name().starts_with(UNFINISHED_PREFIX)) ::unlink(entry.nativePath().c_str());
+        if (!entry.name().starts_with(UNFINISHED_PREFIX)) continue;
+        const Descriptor file(::open(entry.nativePath().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat opened {
+        }, named{};
+        // A writer that is alive holds the lock. One that has finished has moved the name on to another file.
+        if (file.isOpen() && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0 && ::fstat(file.get(), &opened) == 0 &&
+            ::lstat(entry.nativePath().c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
+            opened.st_dev == named.st_dev) {
+            ::unlink(entry.nativePath().c_str());
+        }
     }
 }
 

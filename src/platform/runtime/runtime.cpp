@@ -29,6 +29,10 @@ void Runtime::suspend() {
     guard([this] { window_.dispatch(SUSPENDING); });
 }
 
+void Runtime::resume() {
+    guard([this] { window_.dispatch(RESUMING); });
+}
+
 void Runtime::releaseState() {
     while (!stateReleases_.empty()) {
         const auto release = stateReleases_.back();

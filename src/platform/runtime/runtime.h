@@ -19,6 +19,8 @@ class Runtime {
 public:
     /// Sent on the native window when the program ends, or may be ended without further notice.
     static constexpr EventType<Event> SUSPENDING{"suspending"};
+    /// Sent on the native window when the user turns back to the program after working in another window.
+    static constexpr EventType<Event> RESUMING{"resuming"};
 
     explicit Runtime(const Host& host);
     Runtime(const Runtime&) = delete;
@@ -46,6 +48,12 @@ public:
 
     /// Has the program write out what it would not like to lose.
     void suspend();
+    /// Tells the program that the user has turned back to it.
+    void resume();
+
+    /// Asks the host to end this run and start the program afresh, between two frames.
+    void requestRestart() { isRestartRequested_ = true; }
+    bool isRestartRequested() const { return isRestartRequested_; }
 
     /// Destroys the perRun objects, the newest first.
     void releaseState();
@@ -59,6 +67,7 @@ private:
     Scheduler timers_;
     std::vector<void (*)()> stateReleases_;
     int failureCount_ = 0;
+    bool isRestartRequested_ = false;
 };
 
 inline const Host& host() {

@@ -41,6 +41,14 @@ Checksum checksumOf(ByteView bytes) {
     return sum;
 }
 
+/// What tells one block from another.
+Checksum checksumIn(ByteView block) {
+    Checksum checksum = 0;
+    if (block.size() >= sizeof checksum)
+        std::memcpy(&checksum, &block[block.size() - sizeof checksum], sizeof checksum);
+    return checksum;
+}
+
 Bytes encodeBlock(const amf::TypedObject& data) {
     amf::TypedObject root;
     root.members.push_back({"data", data});
@@ -68,6 +76,7 @@ amf::TypedObject decodeBlock(ByteView block) {
 Store::Store(std::string name) : name_(std::move(name)) {
     open();
     nativeWindow().listen(Runtime::SUSPENDING, this, [this] { flush(); });
+    nativeWindow().listen(Runtime::RESUMING, this, &Store::onResuming);
 }
 
 void Store::seal(Bytes& block) {
@@ -77,14 +86,49 @@ void Store::seal(Bytes& block) {
     std::memcpy(&block[covered], &checksum, sizeof checksum);
 }
 
+void Store::setIn(amf::TypedObject& data, std::string_view key, amf::Value value) {
+    const auto known = std::find_if(data.members.begin(), data.members.end(),
+                                    [key](const amf::Member& member) { return member.name == key; });
+    if (known != data.members.end()) {
+        known->value = std::move(value);
+    } else {
+        data.members.push_back({std::string(key), std::move(value)});
+    }
+}
+
 void Store::open() {
     try {
-        if (const std::optional<Bytes> block = host().storage.read(name_)) data_ = decodeBlock(*block);
+        if (const std::optional<Bytes> block = host().storage.read(name_)) {
+            stored_ = decodeBlock(*block);
+            storedChecksum_ = checksumIn(*block);
+        }
     } catch (const Error& error) {
         trace("The store ", name_, " cannot be read: ", error.what());
         isUnreadableInTheWay_ = true;
         moveUnreadableAside();
     }
+    data_ = viewBase_ = stored_;
+}
+
+/// Another program may have written meanwhile, and this one may show what it has made of an older store.
+void Store::onResuming() {
+    std::uint64_t checksum = 0;
+    try {
+        const std::optional<Bytes> block = host().storage.read(name_);
+        checksum = block ? checksumIn(*block) : 0;
+        // Such as a window that has only just opened on the same store.
+        if (block && checksum != storedChecksum_ && decodeBlock(*block) == data_) {
+            stored_ = data_;
+            storedChecksum_ = checksum;
+            isViewBehind_ = false;
+        }
+    } catch (const Error&) {
+        return; // it is for the next write to deal with
+    }
+    if ((checksum == storedChecksum_ || checksum == 0) && !isViewBehind_) return;
+    // Not before what this program has not written yet is in the store.
+    isRestartDue_ = true;
+    if (flush() && !writing_ && !isChanged()) Runtime::current().requestRestart();
 }
 
 bool Store::moveUnreadableAside() {
@@ -98,45 +142,114 @@ bool Store::moveUnreadableAside() {
 
 void Store::set(std::string_view key, amf::Value value) {
     if (get(key) == value) return;
-    const auto known = std::find_if(data_.members.begin(), data_.members.end(),
-                                    [key](const amf::Member& member) { return member.name == key; });
-    if (known != data_.members.end()) {
-        known->value = std::move(value);
-    } else {
-        data_.members.push_back({std::string(key), std::move(value)});
-    }
-    markChanged();
+    change([key = std::string(key), value = std::move(value)](amf::TypedObject& data) { setIn(data, key, value); });
 }
 
-void Store::clear() {
-    if (isEmpty()) return;
-    data_.members.clear();
-    markChanged();
+Store::ChangeId Store::change(Change change) {
+    change(data_);
+    changes_.emplace_back(++lastChange_, std::move(change));
+    isFailureLogged_ = false;
+    flushAfter(FLUSH_DELAY, isFlushDueSoon_);
+    return lastChange_;
+}
+
+void Store::takeBack(ChangeId id) {
+    const auto taken =
+        std::find_if(changes_.begin(), changes_.end(), [id](const auto& made) { return made.first == id; });
+    if (taken == changes_.end()) return;
+    changes_.erase(taken);
+    data_ = viewBase_;
+    for (const auto& [_, change] : changes_) change(data_);
 }
 
 bool Store::flush(std::function<void()> onLateFailure) {
-    if (!isChanged_) return true;
-    const auto failLate = reply(this, [this, onLateFailure] {
-        onWriteFailed();
-        if (onLateFailure) onLateFailure();
-    });
+    if (!isChanged()) return true;
+    if (writing_) { // the host is still at an earlier write, and this one follows it
+        isFlushWaiting_ = true;
+        if (onLateFailure) waitingLateFailures_.push_back(std::move(onLateFailure));
+        return true;
+    }
+    writing_.emplace();
+    if (onLateFailure) writing_->onLateFailures.push_back(std::move(onLateFailure));
+    std::optional<bool> hasWorked = false;
+    if (moveUnreadableAside()) {
+        const auto rewrite = [watched = Watched<Store>(this)](const IStorage::Stored& stored) {
+            return watched ? watched->rewrite(stored) : std::optional<Bytes>();
+        };
+        // At once, and not in a frame: a page that is being hidden runs none, and its last changes follow this write.
+        const auto onLateEnd = [watched = Watched<Store>(this)](bool worked) {
+            if (watched) watched->endWrite(worked);
+        };
+        hasWorked = host().storage.write(name_, rewrite, onLateEnd);
+        if (!hasWorked) return true;
+    }
+    const bool worked = *hasWorked;
+    writing_->onLateFailures.clear(); // they are told by the result
+    endWrite(worked);
+    return worked;
+}
+
+std::optional<Bytes> Store::rewrite(const IStorage::Stored& stored) {
     try {
-        isChanged_ = !(moveUnreadableAside() && host().storage.write(name_, encodeBlock(data_), failLate));
+        const std::uint64_t checksum = stored.bytes ? checksumIn(*stored.bytes) : 0;
+        // A block that has gone, or been set aside, is written again from what this program has; so is one that
+        // it has been told was not written.
+        if (!stored.isOwnWrite && checksum != storedChecksum_ && checksum != failedChecksum_ && stored.bytes) {
+            stored_ = decodeBlock(*stored.bytes);
+            storedChecksum_ = checksum;
+            isViewBehind_ = true;
+        }
+        amf::TypedObject next = stored_;
+        for (const auto& [_, change] : changes_) change(next);
+        Bytes block = encodeBlock(next);
+        if (writing_) {
+            *writing_ = {checksumIn(block), std::move(next), changes_.empty() ? 0 : changes_.back().first,
+                         std::move(writing_->onLateFailures)};
+        }
+        return block;
+    } catch (const FormatError& error) {
+        trace("The store ", name_, " has been made unreadable by another program: ", error.what());
+        isUnreadableInTheWay_ = true;
     } catch (const std::exception& error) {
         trace(error.what()); // too large for the format, or for memory
     }
-    if (isChanged_) onWriteFailed();
-    return !isChanged_;
+    return std::nullopt;
 }
 
-void Store::markChanged() {
-    isChanged_ = true;
-    isFailureLogged_ = false;
-    flushAfter(FLUSH_DELAY, isFlushDueSoon_);
+void Store::endWrite(bool hasWorked) {
+    if (!writing_) return;
+    Write written = std::move(*writing_);
+    writing_.reset();
+    if (hasWorked && written.checksum != 0) {
+        stored_ = std::move(written.data);
+        storedChecksum_ = written.checksum;
+        failedChecksum_ = 0;
+        isRewriteDue_ = false;
+        while (!changes_.empty() && changes_.front().first <= written.lastChange) {
+            changes_.front().second(viewBase_);
+            changes_.erase(changes_.begin());
+        }
+        if (isRestartDue_ && !isChanged()) Runtime::current().requestRestart();
+    }
+    if (!hasWorked || written.checksum == 0) {
+        if (written.checksum != 0) {
+            failedChecksum_ = written.checksum;
+            isRewriteDue_ = true;
+        }
+        onWriteFailed();
+        for (const auto& onLateFailure : written.onLateFailures) onLateFailure();
+    }
+    if (std::exchange(isFlushWaiting_, false)) {
+        const auto onLateFailures = std::exchange(waitingLateFailures_, {});
+        if (!flush([onLateFailures] {
+                for (const auto& onLateFailure : onLateFailures) onLateFailure();
+            })) {
+            for (const auto& onLateFailure : onLateFailures) onLateFailure();
+        }
+    }
 }
 
 void Store::onWriteFailed() {
-    isChanged_ = true;
     if (!std::exchange(isFailureLogged_, true)) trace("The store ", name_, " could not be written");
     flushAfter(RETRY_DELAY, isRetryDue_);
 }

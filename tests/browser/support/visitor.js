@@ -39,9 +39,12 @@ export async function eventually(look, what = look) {
   assert.fail(`Never came true: ${what}`);
 }
 
-/** `prepare` runs in the page before its scripts. Unless `isRealTime`, frames run only when the test asks for them. */
-export async function visit(test, {folder, device, prepare, isRealTime = false, expectsErrors = false}) {
-  const context = await browser.newContext(device);
+/**
+ * `prepare` runs in the page before its scripts. Unless `isRealTime`, frames run only when the test asks for them. A
+ * visit in the `context` of another is a second tab of the same browser.
+ */
+export async function visit(test, {folder, device, prepare, context, isRealTime = false, expectsErrors = false}) {
+  context ??= await browser.newContext(device);
   context.setDefaultTimeout(PATIENCE);
   const page = await context.newPage();
   const visitor = new Visitor(page, await context.newCDPSession(page), SITE + folder, device.hasTouch);

@@ -67,5 +67,24 @@ TEST_F(DesktopHostTest, EscapeLeavesFullScreenAndOnlyThenReachesTheProgram) {
     }
 }
 
+TEST_F(DesktopHostTest, TellsOfTheWindowsFocusAndStartsAfreshWhenAsked) {
+    std::vector<std::string> heard;
+    for (const auto* type : {&Runtime::SUSPENDING, &Runtime::RESUMING}) {
+        nativeWindow().listen(*type, this, [&heard, type] { heard.emplace_back(type->name); });
+    }
+    for (const auto change : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        push({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(change)}});
+    }
+    desktop.step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"suspending", "resuming"}));
+
+    const std::shared_ptr<Quad> before = quad;
+    desktop.engine().runtime().requestRestart();
+    desktop.step();
+    EXPECT_NE(quad, before);
+    EXPECT_FALSE(desktop.engine().runtime().isRestartRequested());
+    EXPECT_EQ(drawsInAFewSteps(), 0);
+}
+
 } // namespace
 } // namespace quillane::hosts

@@ -1,6 +1,13 @@
 #include "platform/runtime/file_system.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
 
 #include <filesystem>
 
@@ -50,6 +57,41 @@ TEST(FileSystem, AWriteLeavesTheWholeFileOrNothing) {
         EXPECT_THROW(writeFileAtomically(path, asBytes("x")), IoError) << path;
     }
     EXPECT_EQ(FileEntry(folder.path()).listing().size(), 2u);
+}
+
+TEST(FileSystemDeathTest, AWriteThatIsKilledLeavesNothingBehind) {
+    const TemporaryFolder folder;
+    const auto writeUntilKilled = [&] {
+        const rlimit limit{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_DFL);
+        writeFileAtomically(folder / "export.qlx", Bytes(5000));
+    };
+    EXPECT_EXIT(writeUntilKilled(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_TRUE(FileEntry(folder.path()).listing().empty());
+}
+
+TEST(FileSystem, RemovesWhatAnEarlierWriteLeftButNotWhatAnotherProgramIsWriting) {
+    const TemporaryFolder folder;
+    for (const char* name : {".quillane-unfinished-1", ".quillane-unfinished-2"}) {
+        writeFileAtomically(folder / name, asBytes("unfinished"));
+    }
+    const int held = ::open((folder / ".quillane-unfinished-2").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    writeFileAtomically(folder / "export.qlx", asBytes("whole"));
+    ::close(held);
+
+    std::vector<std::string> names;
+    for (const FileEntry& entry : FileEntry(folder.path()).listing()) names.emplace_back(entry.name());
+    EXPECT_THAT(names, testing::UnorderedElementsAre(".quillane-unfinished-2", "export.qlx"));
+}
+
+TEST(FileSystem, AWriteToALinkReplacesWhatItLeadsTo) {
+    const TemporaryFolder folder;
+    std::filesystem::create_symlink("target", folder / "link");
+    for (const char* text : {"first", "second"}) writeFileAtomically(folder / "link", asBytes(text));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link"));
+    EXPECT_EQ(asText(readFile(folder / "target", 100)), "second");
 }
 
 } // namespace

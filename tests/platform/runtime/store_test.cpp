@@ -83,7 +83,9 @@ TEST_F(StoreTest, SetsAsideABlockThatIsDamagedAnywhere) {
 TEST_F(StoreTest, NeverOverwritesABlockThatItCouldNotSetAside) {
     struct Stuck : IStorage {
         std::optional<Bytes> read(std::string_view) override { throw IoError("denied"); }
-        bool write(std::string_view, ByteView, std::function<void()>) override { return isWritten = true; }
+        std::optional<bool> write(std::string_view, Rewrite, std::function<void(bool)>) override {
+            return isWritten = true;
+        }
         std::optional<std::string> setAside(std::string_view) override { return newName; }
         bool isWritten = false;
         std::optional<std::string> newName;
@@ -99,6 +101,64 @@ TEST_F(StoreTest, NeverOverwritesABlockThatItCouldNotSetAside) {
         EXPECT_TRUE(store.flush());
     }
     stopEngine();
+}
+
+TEST_F(StoreTest, MakesItsChangesAgainOnWhatAnotherProgramHasWrittenMeanwhile) {
+    const auto append = [](std::string key, double number) {
+        return [key, number](amf::TypedObject& data) {
+            const amf::Array* list = data[key].as<amf::Array>();
+            amf::Array longer = list ? *list : amf::Array();
+            longer.emplace_back(number);
+            Store::setIn(data, key, std::move(longer));
+        };
+    };
+    for (const Writes writes : {Writes::SUCCEED, Writes::SUCCEED_LATE}) {
+        SCOPED_TRACE(static_cast<int>(writes));
+        memory.blocks.clear();
+        memory.writes = writes;
+        Store first("test"), second("test");
+        first.set("a", 1.0);
+        first.change(append("list", 1));
+        second.set("b", 2.0);
+        second.change(append("list", 2));
+        const Store::ChangeId takenBack = second.change(append("list", 3));
+        EXPECT_TRUE(first.flush());
+        frames();
+        second.takeBack(takenBack);
+        EXPECT_TRUE(second.flush());
+        frames();
+        first.set("a", 3.0);
+        first.flush();
+        frames();
+
+        const Store opened("test");
+        EXPECT_EQ(stored("a"), 3);
+        EXPECT_EQ(stored("b"), 2);
+        EXPECT_EQ(opened.get("list"), amf::Value(amf::Array{1.0, 2.0}));
+        EXPECT_EQ(first.get("list"), amf::Value(amf::Array{1.0})) << "what it shows stays its own";
+        EXPECT_FALSE(first.isChanged() || second.isChanged());
+    }
+}
+
+TEST_F(StoreTest, AsksToStartAfreshWhenTurnedBackToAfterAnotherProgramHasWritten) {
+    Store first("test");
+    first.set("a", 1.0);
+    first.flush();
+    Store second("test");
+    first.set("a", 2.0); // not written yet
+    engine().runtime().resume();
+    EXPECT_FALSE(engine().runtime().isRestartRequested());
+    second.set("a", 2.0); // which the first shows already
+    second.flush();
+    engine().runtime().resume();
+    EXPECT_FALSE(engine().runtime().isRestartRequested());
+
+    second.set("b", 1.0);
+    second.flush();
+    engine().runtime().resume();
+    EXPECT_TRUE(engine().runtime().isRestartRequested());
+    EXPECT_EQ(stored("a"), 2) << "what was not written before the restart";
+    EXPECT_EQ(stored("b"), 1);
 }
 
 } // namespace
