@@ -169,7 +169,8 @@ bool Store::flush(std::function<void()> onLateFailure) {
         if (onLateFailure) waitingLateFailures_.push_back(std::move(onLateFailure));
         return true;
     }
-    writing_.emplace();
+    // Not emplace(): clang 14 finds a nested type with member initialisers not default-constructible.
+    writing_ = Write();
     if (onLateFailure) writing_->onLateFailures.push_back(std::move(onLateFailure));
     std::optional<bool> hasWorked = false;
     if (moveUnreadableAside()) {
