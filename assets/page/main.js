@@ -42,10 +42,15 @@ function startAfreshIfAsked(host, storage) {
   return host.isRestartRequested();
 }
 
+/** Whether the tab, turned back to, starts afresh: it is known once what it had not written yet is in the store. */
+let resumed = Promise.resolve(false);
+
 function listenToLifecycle(host, storage) {
-  const resume = () => storage.refresh().then(() => {
+  const resume = () => resumed = storage.refresh().then(async () => {
     host.resume();
-    startAfreshIfAsked(host, storage);
+    // A write that ends may start the one that waited for it.
+    for (let last; last !== storage.settled();) await (last = storage.settled());
+    return startAfreshIfAsked(host, storage);
   });
   addEventListener('blur', () => host.loseFocus());
   addEventListener('focus', resume);
@@ -83,8 +88,12 @@ function start(program, services) {
   if (edition === 'mobile') listenToHistory(host);
   runMainLoop(host, surface, services.storage);
 
-  // The script tool's two reports, for tests and for the console.
-  window.quillane = {view: () => JSON.parse(program.view(host)), state: () => JSON.parse(program.state())};
+  // The script tool's two reports, for tests and for the console, and whether the tab is starting afresh.
+  window.quillane = {
+    view: () => JSON.parse(program.view(host)),
+    state: () => JSON.parse(program.state()),
+    resumed: () => resumed,
+  };
 }
 
 async function main() {

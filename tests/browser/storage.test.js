@@ -84,9 +84,15 @@ async function twoTabs(t) {
 /** A tab that the other has written behind its back starts afresh. */
 async function turnTo(user, other) {
   await other.setHidden(true);
-  const reloaded = user.page.waitForEvent('load', {timeout: 2000}).then(() => true, () => false);
+  const loaded = user.page.waitForEvent('load', {timeout: 60_000});
   await user.setHidden(false);
-  if (await reloaded) await user.start();
+  // The reload may come before the answer does.
+  if (await user.page.evaluate(() => quillane.resumed()).catch(() => true)) {
+    await loaded;
+    await user.start();
+  } else {
+    loaded.catch(() => {}); // no reload was to come
+  }
 }
 
 async function saveInto(user, row, name) {
