@@ -103,6 +103,19 @@ async function saveInto(user, row, name) {
   await user.page.keyboard.type(name);
 }
 
+/** Waits for the writes that the tab has begun: the database lets a later reading wait for them. */
+function writtenOut(user) {
+  return user.page.evaluate(() => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('quillane-web', 1);
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const reading = opening.result.transaction('blocks').objectStore('blocks').count();
+      reading.onerror = () => reject(reading.error);
+      reading.onsuccess = () => resolve(opening.result.close());
+    };
+  }));
+}
+
 /** The first three rows of the list of replays. */
 async function rows(user) {
   await user.press('Replays');
@@ -142,8 +155,8 @@ test('two tabs keep what each has saved, whichever writes later and however eith
     [() => two, async user => {
       await user.driveIntoObstacle();
       await user.page.keyboard.press('7'); // the top speed
-      await user.frames(60); // the store writes it within a second
-      await user.page.waitForTimeout(500);
+      await user.frames(60); // the store begins to write it within a second
+      await writtenOut(user);
       await user.page.close({runBeforeUnload: false}); // as when the tab is discarded
     }],
   ];
