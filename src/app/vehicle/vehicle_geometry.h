@@ -25,12 +25,12 @@ public:
     void placeAlongSide(int side, double bodyWidth, double y) { setPosition(side * (bodyWidth - size().width) / 2, y); }
 };
 
-/// Puts a body midway between two points, with its nose towards the first. Its rotation stays within ±π.
 /// From the body's own frame to that of the scene that it moves in, which may be drawn anywhere on the stage.
 inline Point inScene(const DisplayObject& body, Point point) {
     return body.transform().apply(point);
 }
 
+/// Puts a body midway between two points, with its nose towards the first. Its rotation stays within ±π.
 inline void placeBetween(DisplayObject& body, Point front, Point rear) {
     body.setPosition((front.x + rear.x) / 2, (front.y + rear.y) / 2);
     const double rotation = std::atan2(front.y - rear.y, front.x - rear.x) + PI / 2;
