@@ -78,14 +78,17 @@ double numberOr(std::string_view key, double fallback, Flush flush = Flush::NOW)
     return fallback;
 }
 
-amf::Array listIn(const amf::TypedObject& data, std::string_view key) {
-    const amf::Array* list = data[key].as<amf::Array>();
+amf::Array listFrom(const amf::Value& value) {
+    const amf::Array* list = value.as<amf::Array>();
     return list ? *list : amf::Array();
 }
 
+amf::Array listIn(const amf::TypedObject& data, std::string_view key) {
+    return listFrom(data[key]);
+}
+
 amf::Array listOf(std::string_view key) {
-    const amf::Array* list = store().get(key).as<amf::Array>();
-    return list ? *list : amf::Array();
+    return listFrom(store().get(key));
 }
 
 bool hasIndex(const amf::Array& list, int index) {

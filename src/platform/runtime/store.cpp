@@ -60,9 +60,9 @@ Bytes encodeBlock(const amf::TypedObject& data) {
 
 amf::TypedObject decodeBlock(ByteView block) {
     if (block.size() < sizeof(Checksum)) throw FormatError("it is cut short");
-    const std::size_t covered = block.size() - sizeof(Checksum);
-    const Checksum checksum = checksumOf(block.first(covered));
-    if (std::memcmp(&block[covered], &checksum, sizeof checksum) != 0) throw FormatError("its checksum is wrong");
+    if (checksumIn(block) != checksumOf(block.first(block.size() - sizeof(Checksum)))) {
+        throw FormatError("its checksum is wrong");
+    }
 
     const amf::Value root = amf::decode(block);
     const auto* object = root.as<amf::TypedObject>();
@@ -241,12 +241,10 @@ void Store::endWrite(bool hasWorked) {
         for (const auto& onLateFailure : written.onLateFailures) onLateFailure();
     }
     if (std::exchange(isFlushWaiting_, false)) {
-        const auto onLateFailures = std::exchange(waitingLateFailures_, {});
-        if (!flush([onLateFailures] {
-                for (const auto& onLateFailure : onLateFailures) onLateFailure();
-            })) {
+        const auto failLate = [onLateFailures = std::exchange(waitingLateFailures_, {})] {
             for (const auto& onLateFailure : onLateFailures) onLateFailure();
-        }
+        };
+        if (!flush(failLate)) failLate();
     }
 }
 
