@@ -86,8 +86,9 @@ int runScript(const Options& options) {
         if (line.ends_with('\r')) line.pop_back();
         std::cout << execute(driver, line).text() << std::endl;
         // As the desktop program does, in a window of the same size.
-        const NativeWindow& window = driver.engine().runtime().window();
-        if (driver.engine().runtime().isRestartRequested()) launch(window.width(), window.height());
+        if (Runtime& runtime = driver.engine().runtime(); runtime.isRestartRequested()) {
+            launch(runtime.window().width(), runtime.window().height());
+        }
     }
     driver.stopEngine();
     return driver.failureCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

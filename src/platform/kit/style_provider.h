@@ -22,7 +22,11 @@ public:
     }
     /// An empty name is the default function's.
     void removeFunction(std::string_view styleName) {
-        styleName.empty() ? void(defaultFunction_ = nullptr) : void(functions_.erase(std::string(styleName)));
+        if (styleName.empty()) {
+            defaultFunction_ = nullptr;
+        } else {
+            functions_.erase(std::string(styleName));
+        }
     }
 
     /// Runs the function of each of the control's names, in their order, or the default one if none has a function.
