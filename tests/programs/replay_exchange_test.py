@@ -3,14 +3,14 @@ mobile. Each drive is recorded on a window of one size, exported, and replayed i
 sizes, where it has to end as the drive did. QUILLANE_DRIVES sets how many drives to make, two in each lot by default,
 and QUILLANE_SEED the first one's seed."""
 
-import json
 import os
 import pathlib
 import random
-import subprocess
 import sys
 import tempfile
 import unittest
+
+from script_tool import ScriptTool
 
 WEB, MOBILE = sys.argv.pop(1), sys.argv.pop(1)
 LOTS = ["90° Back-In", "60° Back-In", "45° Back-In", "90° Pull-Through", "60° Pull-Through", "45° Pull-Through",
@@ -22,39 +22,25 @@ DRIVES = int(os.environ.get("QUILLANE_DRIVES", 2 * len(LOTS)))
 FIRST = int(os.environ.get("QUILLANE_SEED", 0))
 
 
-class Player:
+class Player(ScriptTool):
     """One run of an edition on a window of one size, from the setup view on."""
 
     def __init__(self, test, tool, window):
         self.home = pathlib.Path(test.enterContext(tempfile.TemporaryDirectory()))
-        self.tool = test.enterContext(subprocess.Popen(
-            [tool, "--home", self.home, "--size", window], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-            stderr=subprocess.DEVNULL, encoding="utf-8"))
+        super().__init__(tool, "--home", self.home, "--size", window)
+        test.enterContext(self)
         self.is_web = tool == WEB
         self.ask("frames 10")
-        self.click("Start")
+        self.press("Start")
 
-    def ask(self, *lines):
-        for line in lines:
-            print(line, file=self.tool.stdin, flush=True)
-            answer = json.loads(self.tool.stdout.readline())
-            assert "error" not in answer, answer
-        return answer
-
-    def find(self, name):
-        """The middles of the texts and pictures of that name, topmost first, each as (x, y)."""
-        return [(item["x"] + item["w"] / 2, item["y"] + item["h"] / 2) for item in reversed(self.ask("view")["items"])
-                if name in (item.get("text"), item.get("texture"))]
-
-    def click(self, *names):
+    def press(self, *names):
+        """The topmost of each name, in turn."""
         for name in names:
-            found = self.find(name)
-            assert found, f"{name} does not show"
-            self.ask("click %s %s" % found[0], "frames 4")
+            self.click(name, index=-1, frames=4)
 
     def choose_lot(self, lot):
         if lot != LOTS[0]:
-            self.click("Lot", LOTS[0], lot, "Lot")
+            self.press("Lot", LOTS[0], lot, "Lot")
 
     def drive(self, seed):
         """Random legs until a hit or the last one, and then on until the rig stands still: where it ends."""
@@ -79,7 +65,7 @@ class Player:
         fingers = []
         for finger, (thumb, share) in enumerate([("GasPedalIcon", pedal), ("SteeringIcon", wheel)], 1):
             if share != 0:
-                x, y = self.find(thumb)[0]
+                x, y = self.find(thumb)[-1]
                 self.ask(f"touch begin {finger} {x} {y}", f"touch move {finger} {x} {y - 150 * share}")
                 fingers.append(finger)
         self.ask(f"frames {frames}", *[f"touch end {finger} -1 -1" for finger in fingers])
@@ -87,9 +73,9 @@ class Player:
     def export(self, file):
         """Into the documents folder, where the mobile edition puts it and the web edition is told to."""
         exported = self.home / "Documents/Drive.qlx"
-        self.click("Save Replay", "1. Save new recording...")
+        self.press("Save Replay", "1. Save new recording...")
         self.ask("type Drive", f"pick {exported}")
-        self.click("OK", "Replays", "ExportIcon")
+        self.press("OK", "Replays", "ExportIcon")
         file.write_bytes(exported.read_bytes())
 
     def replay(self, file):
@@ -97,9 +83,9 @@ class Player:
         mine = self.home / "Documents" / file.name
         mine.write_bytes(file.read_bytes())
         self.ask(f"pick {mine}")
-        self.click("Replays", "ImportIcon")
+        self.press("Replays", "ImportIcon")
         if not self.is_web:
-            self.click(mine.name)
+            self.press(mine.name)
         for _ in range(100):
             if self.ask("frames 60", "state")["replay"] == "finished":
                 return self.ask("frames 2", "state")  # a hit is found in the frame after the last move

@@ -1,6 +1,5 @@
 """Drives the script tool named on the command line through its pipes."""
 
-import json
 import os
 import pathlib
 import struct
@@ -8,6 +7,8 @@ import subprocess
 import sys
 import tempfile
 import unittest
+
+from script_tool import ScriptTool
 
 PROGRAM = os.path.abspath(sys.argv.pop(1))
 
@@ -17,19 +18,14 @@ class ScriptTest(unittest.TestCase):
         self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
 
     def start(self, *options):
-        pipe = subprocess.PIPE
-        self.tool = self.enterContext(subprocess.Popen(
-            [PROGRAM, *options], stdin=pipe, stdout=pipe, cwd=self.folder, env={**os.environ, "TMPDIR": self.folder}))
+        self.tool = self.enterContext(ScriptTool(PROGRAM, *options, cwd=self.folder, stderr=None,
+                                                 env={**os.environ, "TMPDIR": self.folder}))
 
     def ask(self, line):
-        """Waits for the answer with the input still open, so one that is not flushed never comes."""
-        self.tool.stdin.write(line + b"\n")
-        self.tool.stdin.flush()
-        return json.loads(self.tool.stdout.readline().decode("utf-8"))
+        return self.tool.send(line)
 
     def finish(self):
-        self.assertEqual(self.tool.communicate()[0], b"")
-        self.assertEqual(self.tool.returncode, 0)
+        self.assertEqual(self.tool.close(), (b"", 0))
 
     def test_shows_the_splash_picture(self):
         self.start("--size", "512x300", "--inches", "7.5", "--home", "new/home")

@@ -2,13 +2,13 @@
 replays, change the top speed and add custom tractors, in turns that a seeded table gives, and are killed now and then.
 At the end every change that a window reported is in the store, unless a later one has undone it."""
 
-import json
 import os
 import random
-import subprocess
 import sys
 import tempfile
 import unittest
+
+from script_tool import ScriptTool
 
 PROGRAM = os.path.abspath(sys.argv.pop(1))
 IS_MOBILE = PROGRAM.endswith("mobile")
@@ -20,32 +20,12 @@ SEEDS = range(FIRST_SEED, FIRST_SEED + int(os.environ.get("QUILLANE_SEEDS", 4)))
 TURNS = 24
 
 
-class Window:
+class Window(ScriptTool):
     """A program as the learner sees it, through the script tool."""
 
     def __init__(self, home):
-        self.tool = subprocess.Popen([PROGRAM, "--home", home], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=subprocess.DEVNULL)
+        super().__init__(PROGRAM, "--home", home)
         self.start()
-
-    def ask(self, line):
-        self.tool.stdin.write(line.encode() + b"\n")
-        self.tool.stdin.flush()
-        answer = json.loads(self.tool.stdout.readline())
-        assert "error" not in answer, (line, answer)
-        return answer
-
-    def items(self):
-        return self.ask("view")["items"]
-
-    def texts(self):
-        return [item["text"] for item in self.items() if "text" in item]
-
-    def click(self, text=None, texture=None, index=0, frames=2):
-        item = [item for item in self.items() if text is not None and item.get("text") == text or
-                texture is not None and item.get("texture") == texture][index]
-        self.ask("click %f %f" % (item["x"] + item["w"] / 2, item["y"] + item["h"] / 2))
-        self.ask("frames %d" % frames)
 
     def start(self):
         """Past the splash screen, which a program that has started afresh shows again."""
@@ -81,14 +61,6 @@ class Window:
         self.ask("type " + name)
         self.click("OK")
         return SAVE_ERROR not in self.texts()
-
-    def kill(self):
-        self.tool.kill()
-        self.close()
-
-    def close(self):
-        """As the learner closes the window."""
-        self.tool.communicate()
 
 
 class TwoWindowsTest(unittest.TestCase):
@@ -142,11 +114,11 @@ class TwoWindowsTest(unittest.TestCase):
                     slot = chance.choice(filled)
                     icon = sum(1 for earlier in filled if earlier < slot)
                     if action == "rename":
-                        window.click(texture="EditIcon", index=icon)
+                        window.click("EditIcon", index=icon)
                         if window.name(name):
                             slots[slot] = name
                     else:
-                        window.click(texture="DeleteIcon", index=icon)
+                        window.click("DeleteIcon", index=icon)
                         window.click("Yes", frames=40)  # the web edition writes a delete with the next write
                         slots[slot] = None
                 window.close_list()
@@ -155,7 +127,7 @@ class TwoWindowsTest(unittest.TestCase):
                 shown = window.texts()
                 step = int(shown[shown.index("Top Speed:") - 1])
                 arrow = 1 if step < 9 and chance.random() < 0.5 or step == 1 else 0
-                window.click(texture="Arrow", index=arrow, frames=40)  # the store writes it within a second
+                window.click("Arrow", index=arrow, frames=40)  # the store writes it within a second
                 shown = window.texts()
                 top_speed = int(shown[shown.index("Top Speed:") - 1])
                 window.click("Truck")
