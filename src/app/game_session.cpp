@@ -51,23 +51,61 @@ void GameSession::disableEvents() {
 
 void GameSession::updateSize(int stageWidth, int stageHeight) {
     layout_.updateSize(stageWidth, stageHeight);
-    placeOnStage();
+    fitToWindow();
 }
 
-void GameSession::placeOnStage() {
-    setPosition(layout_.placeOnStage(mainStage().stageWidth(), mainStage().stageHeight()));
+void GameSession::fitToWindow() {
+    const double width = mainStage().stageWidth(), height = mainStage().stageHeight();
+    if (width <= 0 || height <= 0 || !scenario()) return; // a minimised window shows nothing anyway
+    const auto [scale, origin] = layout_.placementOn(width, height);
+    setScale(scale);
+    setPosition(origin);
+    const Rect lot{0, 0, static_cast<double>(layout_.stageWidth()), static_cast<double>(layout_.stageHeight())};
+    setClipRect(lot);
+
+    const Rect window{-origin.x / scale, -origin.y / scale, width / scale, height / scale};
+    change(ground_, {Rect{window.x, window.y, window.width, lot.y - window.y},
+                     Rect{window.x, lot.bottom(), window.width, window.bottom() - lot.bottom()},
+                     Rect{window.x, lot.y, lot.x - window.x, lot.height},
+                     Rect{lot.right(), lot.y, window.right() - lot.right(), lot.height}});
+}
+
+void GameSession::paint(const Painter& painter) const {
+    for (const Rect& ground : ground_) {
+        if (!ground.isEmpty()) {
+            painter.paint({.box = ground, .color = AppConstants::WALL_COLOR, .alpha = GameSessionLayout::WALL_ALPHA});
+        }
+    }
+    Sprite::paint(painter);
 }
 
 void GameSession::setState(GameState state) {
     state_ = state;
-    if (state == GameState::SETUP) stopRecording();
+    if (state == GameState::SETUP) {
+        stopRecording();
+        if (!replay_) endDrive();
+    }
     reset();
     row_->setShowCheckboxes(state == GameState::SETUP);
     if (state == GameState::DRIVING) {
+        // The lot stays as it is until the drive ends, so that a resize moves nothing against the rig, and its record
+        // tells the stage that it was driven on.
+        if (!replay_) layout_.holdSize(layout_.stageWidth(), layout_.stageHeight(), layout_.dockHeight());
         arrowKeyDiagram_->hide();
         tractor_->resetRecording();
         tractor_->startRecording();
     }
+}
+
+/// Lays the lot out on the window as it is now, if the drive was held on a stage of another size.
+void GameSession::endDrive() {
+    if (!layout_.isSizeHeld()) return;
+    const int width = layout_.stageWidth(), height = layout_.stageHeight();
+    layout_.releaseSize();
+    if (layout_.stageWidth() != width || layout_.stageHeight() != height) {
+        layout_.updateSize(layout_.stageWidth(), layout_.stageHeight());
+    }
+    fitToWindow();
 }
 
 void GameSession::setScenario(const IParkingScenario& scenario) {

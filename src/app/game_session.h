@@ -1,5 +1,10 @@
 // The driving scene: the lot and the rig. It tests for collisions in every frame, records every drive and plays
-// replays. It sits unscaled at the stage's origin, and must be on the stage before it is given a rig or a lot.
+// replays. It must be on the stage before it is given a rig or a lot.
+//
+// The lot is laid out on a stage of the window's size. A drive and a replay keep the stage that they began on, so that
+// a resize changes nothing of them: the scene is then scaled alike in both directions to show that stage whole in the
+// window, centred, and the window beyond it shows the shading that lies beyond the walls. So the scene's own
+// coordinates, in which the rig moves and is tested, are always those of the lot.
 //
 // It sends CollisionEvent::HIT_OBSTACLE, which bubbles, and the RecordingEvent types.
 #pragma once
@@ -34,11 +39,11 @@ public:
     void enableEvents() override;
     void disableEvents() override;
 
-    /// Fits the lot to the stage. During a replay the lot stays as the drive's stage had it, and only the scene moves:
-    /// to where a lot laid out on this stage would lie. So the scene's coordinates are always those of the lot.
+    /// Lays the lot out on the stage, or during a drive or a replay fits the scene to it.
     void updateSize(int stageWidth, int stageHeight);
 
-    /// Either state resets the rig; DRIVING starts a new recording. It needs the rig and a lot.
+    /// Either state resets the rig; DRIVING starts a new recording and keeps the lot's stage until the drive ends.
+    /// It needs the rig and a lot.
     GameState state() const { return state_; }
     void setState(GameState state) override;
 
@@ -146,7 +151,9 @@ private:
 
     LotSettingsData lotSettings() const;
     int driveStageWidth(const SerializableRecording& recording);
-    void placeOnStage();
+    void fitToWindow();
+    void endDrive();
+    void paint(const Painter& painter) const override;
     void applySetUp(const SetUp& setUp);
     void playFromStart();
     void onRecordingPlaybackFinished();
@@ -157,6 +164,7 @@ private:
     GameSessionLayout layout_;
     std::unique_ptr<ObstacleTrailerCollection> row_;
     std::shared_ptr<Image> collisionDot_;
+    std::array<Rect, 4> ground_{}; // of the window beyond the lot's stage, in the scene's frame
 
     std::shared_ptr<VehicleProperties> vehicleProps_;
     TractorProperties tractorProps_;

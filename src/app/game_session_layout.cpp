@@ -10,8 +10,6 @@ namespace {
 
 using Lot = ParkingScenarioType;
 
-constexpr double WALL_ALPHA = 0.5;
-
 // In feet
 constexpr double WALL_THICKNESS = 2; // at the first scale; the walls keep that many pixels
 constexpr double ROW_TO_CURB = 1;
@@ -92,11 +90,17 @@ void GameSessionLayout::releaseSize() {
     takeStageSize();
 }
 
-Point GameSessionLayout::placeOnStage(int width, int height) const {
-    if (!isSizeHeld_ || !scenario_ || width <= 0 || height <= 0) return {};
-    // The stage's height is the one that a lot may not have had: the width only ever widens the lot to the right.
-    const int spare = height - height_;
-    return {0, isLot(Lot::BACK_IN) ? spare : std::round(spare / 2.0)};
+Rect GameSessionLayout::lotBounds() const {
+    const Rect stage{0, 0, static_cast<double>(width_), static_cast<double>(height_)};
+    if (!scenario_ || std::isnan(farWallDistance_)) return stage;
+    return {0, topWall_->y(), stage.width, bottomWallFill_->y() - topWall_->y()};
+}
+
+GameSessionLayout::Placement GameSessionLayout::placementOn(double width, double height) const {
+    // A stage taller than the lot, as an upright phone's, is mostly shading, which need not show.
+    const double scale = std::min(width / width_, height / std::max(lotBounds().height, 1.0));
+    const double spare = height - scale * height_;
+    return {scale, {(width - scale * width_) / 2, isLot(Lot::BACK_IN) ? spare : spare / 2}};
 }
 
 void GameSessionLayout::takeSize(int width, int height) {

@@ -22,6 +22,8 @@ class GameSessionLayout final {
 public:
     /// Drawing units in a foot.
     static constexpr double UNIT_SCALE = 10;
+    /// Of the walls and of the shading beyond them.
+    static constexpr double WALL_ALPHA = 0.5;
     /// The graphics scale stays within these however absurd the stage.
     static constexpr double MIN_SCALE = 0.001, MAX_SCALE = 100;
     /// Whether a stage can be that many pixels wide or high.
@@ -47,13 +49,24 @@ public:
     void forceScale(double scale);
 
     /// From now on the lot is laid out on a stage of that size, with a dock of that depth or the edition's own, and
-    /// takes no notice of the real stage until it is released.
+    /// takes no notice of the real stage until it is released. A drive and a replay hold the size that they began on.
     void holdSize(int width, int height, std::optional<int> dockHeight = {});
     /// Takes the real stage's size again, without laying anything out.
     void releaseSize();
     bool isSizeHeld() const { return isSizeHeld_; }
-    /// Where the lot that is held is best shown on a stage of that size: where a lot laid out on that stage would be.
-    Point placeOnStage(int width, int height) const;
+
+    /// The part of the stage that lies between the shading beyond the walls; the whole stage until the lot is complete.
+    Rect lotBounds() const;
+
+    /// Where the scene stands, and at what scale, on a window of that size.
+    struct Placement {
+        double scale;
+        Point origin;
+    };
+    /// The lot's stage at the largest scale at which all of the lot between the walls' shading shows, centred across,
+    /// and upright as the lot lies on its stage: a back-in lot at the bottom, another in the middle. On the stage
+    /// that the lot was laid out on, that is at the origin and at a scale of exactly 1.
+    Placement placementOn(double width, double height) const;
 
     /// The stage that the lot is laid out for.
     int stageWidth() const { return width_; }

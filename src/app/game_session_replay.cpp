@@ -74,7 +74,7 @@ void GameSession::loadReplay(const SerializableRecording& recording) {
     row_->setShowCheckboxes(false);
     // They were beyond the drive's stage, and so neither seen nor tested.
     for (const auto& parked : row_->obstacleTrailers()) parked->setVisible(parked->x() <= layout_.stageWidth());
-    placeOnStage();
+    fitToWindow();
 
     playFromStart();
     dispatch(RecordingEvent(RecordingEvent::PLAYBACK_STARTED));
@@ -129,10 +129,10 @@ void GameSession::quitReplay() {
     if (!replay_) return;
     recordingPlayer_->stop();
     layout_.releaseSize();
-    placeOnStage();
     applySetUp(replay_->setAside);
     replay_.reset();
     reset();
+    fitToWindow();
     if constexpr (IS_MOBILE) recordingPlayer_.reset();
     dispatch(RecordingEvent(RecordingEvent::CLOSED_RECORDING));
 }

@@ -95,36 +95,23 @@ TEST_F(LayoutTest, DependsOnNothingThatWentBefore) {
     }
 }
 
-TEST_F(LayoutTest, AResizeLeavesADrivingRigWhereItIs) {
+TEST_F(LayoutTest, AResizeDuringADriveMovesNothingAndShowsTheLotWhole) {
     states.toggleState();
+    tractor().accelerate();
+    tractor().turn(1);
+    frames(40);
     const std::vector<double> before = geometry();
-    resize(0, 600);
-    EXPECT_EQ(geometry(), before);
-
-    const auto noseX = [this] {
-        double x = INFINITY;
-        for (const Point point : tractor().collisionBounds().points()) {
-            x = std::min(x, tractor().transform().apply(point).x);
-        }
-        return x;
-    };
-    const Point start = tractor().position();
-    const double bigNoseX = noseX();
-    resize(880, 600);
-    EXPECT_EQ(tractor().position(), start);
-    EXPECT_DOUBLE_EQ(tractor().scaleX(), 0.4);
-
-    // A line across the stage where the nose no longer reaches: the outline that a test sees has shrunk as well.
-    const auto line = scene->add<Sprite>();
-    line->add<Quad>(1, 2000)->setY(-1000);
-    line->setX((bigNoseX + noseX()) / 2);
-    auto& outline = *line->add<framework::AdvancedCollisionBounds>();
-    outline.addPointAt(0, -1000);
-    outline.addPointAt(0, 1000);
-    EXPECT_FALSE(tractor().collisionBounds().checkCollision(outline));
-    line->removeFromParent(true);
-    states.toggleState();
-    EXPECT_NEAR(tractor().x(), 880 - 4 * 64.9, 1e-9);
+    for (const auto& [width, height] : {std::pair{880, 600}, {0, 0}, {2560, 600}, {1024, 2216}, {300, 600}}) {
+        SCOPED_TRACE(concat(width, 'x', height));
+        resize(width, height);
+        EXPECT_EQ(geometry(), before);
+        EXPECT_EQ(layout().stageWidth(), 1024);
+        EXPECT_EQ(layout().stageHeight(), 600);
+        if (width > 0) expectTheLotToFitTheWindow();
+    }
+    states.toggleState(); // which ends the drive, so the lot is laid out on the window as it is now
+    EXPECT_NEAR(tractor().x(), 300 - 300 / 2200.0 * 649, 1e-9); // the lot is 220 feet wide at least
+    EXPECT_EQ(scene->transform(), Matrix{});
 }
 
 TEST_F(LayoutTest, ACheckBoxUnderEachSpaceEmptiesItUntilTheDriveBegins) {

@@ -69,9 +69,11 @@ protected:
         frames(12);
 
         scene->loadReplay(decodeReplay(file));
+        expectTheLotToFitTheWindow();
         EXPECT_EQ(playToTheEnd(), driven);
 
         resize(700, 450);
+        expectTheLotToFitTheWindow();
         scene->restartReplay();
         for (const int frameCount : {3, scene->replayFramesTotal() / 2}) {
             frames(frameCount);
@@ -129,6 +131,10 @@ TEST_F(ReplayTest, RandomDrivesInEveryLotReplayToTheLastBit) {
         states.toggleState();
         for (int leg = 0; leg < 6; ++leg) {
             if (pick(3) == 0) scene->vehicleProperties().setMaxSpeed((3 + pick(7)) * 0.11 * scene->maxSpeed());
+            if (pick(4) == 0) { // a window resized, or a phone turned
+                const auto [otherWidth, otherHeight] = STAGES[pick(std::size(STAGES))];
+                resize(otherWidth, otherHeight);
+            }
             if (pick(6) == 0) hold(0, 0, 250);
             hold(pick(3) == 0 ? -0.8 : 1, (pick(5) - 2) / 2.0, 30 + pick(120));
         }

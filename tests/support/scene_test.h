@@ -68,6 +68,23 @@ protected:
         scene->updateSize(width, height);
     }
 
+    /// All of the lot between the shading beyond its walls shows, as large as the window allows, centred across, and
+    /// as the lot lies on its own stage: a back-in lot at the bottom, others in the middle.
+    void expectTheLotToFitTheWindow() const {
+        const Rect window{0, 0, static_cast<double>(mainStage().stageWidth()), mainStage().stageHeight() * 1.0};
+        const double top = scene->layout().topWall()->y(), bottom = scene->layout().bottomWall()->bounds().bottom();
+        const Rect lot = scene->transform().apply(Rect{0, top, scene->layout().stageWidth() * 1.0, bottom - top});
+        EXPECT_LE(lot.width, window.width + 1e-6);
+        EXPECT_LE(lot.height, window.height + 1e-6);
+        EXPECT_NEAR(std::max(lot.width / window.width, lot.height / window.height), 1, 1e-9);
+        EXPECT_NEAR(lot.center().x, window.center().x, 1e-6);
+        if (scene->scenario()->scenarioType() == ParkingScenarioType::BACK_IN) {
+            EXPECT_NEAR(lot.bottom(), window.bottom(), 1e-6);
+        } else {
+            EXPECT_NEAR(lot.center().y, window.center().y, 1e-6);
+        }
+    }
+
     Tractor& tractor() const { return scene->tractor(); }
     const auto& parkedTrailers() const { return scene->layout().row()->obstacleTrailers(); }
     ObstacleTrailer& parked(int index) const { return *parkedTrailers().at(index); }

@@ -27,8 +27,9 @@ constexpr std::string_view USAGE = R"(Options:
     --home DIR    holds the store and Documents/ (a temporary folder)
 
 Each line of standard input is a command and gets one line of JSON on standard output. Traces go to standard error.
-Coordinates are the stage's, but for those that state reports: the driving scene's own, which during a replay are those
-of the drive, wherever the scene is shown. The exit status is 1 if a handler has thrown.
+Coordinates are the stage's, but for those that state reports: the driving scene's own, which during a drive or a replay
+are those of the stage that it began on, however the scene is shown; state's "lot" tells where the lot, between the
+shading beyond its walls, shows on the stage. The exit status is 1 if a handler has thrown.
 )";
 
 struct Options {

@@ -25,6 +25,7 @@ Json reportState() {
     const app::Tractor& tractor = scene->tractor();
     const app::Trailer& trailer = scene->trailer();
     const std::optional<Point> contact = scene->contact();
+    const Rect lot = scene->transform().apply(scene->layout().lotBounds());
     return Json::object(
         {{"gameState", Json::string(toString(scene->state()))},
          {"replay", Json::string(toString(scene->replayState()))},
@@ -35,7 +36,8 @@ Json reportState() {
                                    {"speed", tractor.currentSpeed()},
                                    {"steer", tractor.steerAngle()}})},
          {"trailer", Json::object({{"x", trailer.x()}, {"y", trailer.y()}, {"rotation", trailer.rotation()}})},
-         {"contact", contact ? Json::object({{"x", contact->x}, {"y", contact->y}}) : Json()}});
+         {"contact", contact ? Json::object({{"x", contact->x}, {"y", contact->y}}) : Json()},
+         {"lot", Json::object({{"x", lot.x}, {"y", lot.y}, {"w", lot.width}, {"h", lot.height}})}});
 }
 
 } // namespace quillane::hosts
