@@ -78,15 +78,16 @@ function sized(kind, width, height) {
   return {...kind, device: {...kind.device, viewport: {width, height}}};
 }
 
-// Each drive is replayed in both pages and natively by the other edition, all on windows of other sizes. The first
-// stands for a report: a trailer that stood at x 1053 on a wide window was driven through on a narrow one.
-for (const [lot, recorder, replayers, tool, window] of [
-  ['90° Back-In', sized(DESKTOP, 1920, 1080), [sized(PHONE, 380, 800), sized(DESKTOP, 800, 600)], 'script-mobile',
-   {width: 1024, height: 768}],
-  ['45° Pull-Through', sized(PHONE, 800, 480), [sized(DESKTOP, 2560, 1080), sized(PHONE, 1024, 768)], 'script-web',
-   {width: 800, height: 600}],
-  ['Parallel Parking', sized(PHONE, 360, 800), [sized(DESKTOP, 1024, 600), sized(PHONE, 800, 380)], 'script-web',
-   {width: 1280, height: 800}],
+// Each drive is made on one window, which is resized or turned in mid-drive, and replayed in both pages and natively by
+// the other edition, all on windows of other sizes, where it shows whole. The first stands for a report: a trailer
+// that stood at x 1053 on a wide window was driven through on a narrow one.
+for (const [lot, recorder, turnTo, replayers, tool, window] of [
+  ['90° Back-In', sized(DESKTOP, 1920, 1080), {width: 1280, height: 900},
+   [sized(PHONE, 380, 800), sized(DESKTOP, 800, 600)], 'script-mobile', {width: 1024, height: 768}],
+  ['45° Pull-Through', sized(PHONE, 800, 480), {width: 480, height: 800},
+   [sized(DESKTOP, 2560, 1080), sized(PHONE, 1024, 768)], 'script-web', {width: 800, height: 600}],
+  ['Parallel Parking', sized(PHONE, 360, 800), {width: 800, height: 360},
+   [sized(DESKTOP, 1024, 600), sized(PHONE, 800, 380)], 'script-web', {width: 1280, height: 800}],
 ]) {
   const {width, height} = recorder.device.viewport;
   test(`a drive in ${lot} on ${width}x${height} ends alike in both editions on other windows`, async t => {
@@ -94,7 +95,7 @@ for (const [lot, recorder, replayers, tool, window] of [
     if (lot !== '90° Back-In') {
       for (const name of ['Lot', '90° Back-In', lot, 'Lot']) await driver.press(name);
     }
-    const collision = await driver.driveIntoObstacle();
+    const collision = await driver.driveIntoObstacle(turnTo);
     await driver.openNameDialog();
     await driver.press('OK');
     await driver.see('Truck');
@@ -107,7 +108,11 @@ for (const [lot, recorder, replayers, tool, window] of [
     for (const replayer of replayers) {
       const friend = await play(t, replayer);
       await friend.importReplay(file);
-      assertSamePlace(await endOfReplay(friend), collision);
+      await friend.untilState(({replay}) => replay === 'playing');
+      assert.ok(friend.showsTheWholeLot(await friend.state()));
+      const end = await endOfReplay(friend);
+      assertSamePlace(end, collision);
+      assert.ok(friend.showsTheWholeLot(end));
     }
     assertSamePlace(await playNatively(tool, window, file), collision);
   });

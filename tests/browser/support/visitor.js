@@ -71,6 +71,13 @@ export async function play(test, options) {
   return visitor;
 }
 
+/** Whether the lot lies in the stage and fills it across or from top to bottom. */
+function isWhole(lot, stage) {
+  const tolerance = 1e-6;
+  return lot.x > -tolerance && lot.y > -tolerance && lot.x + lot.w < stage.width + tolerance &&
+         lot.y + lot.h < stage.height + tolerance && Math.min(stage.width - lot.w, stage.height - lot.h) < tolerance;
+}
+
 class Visitor {
   /** The console's lines, apart from the errors. */
   log = [];
@@ -178,8 +185,11 @@ class Visitor {
     await this.devTools.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
   }
 
-  /** Drives forwards and to the left, by two keys or two fingers, and returns the state at the collision. */
-  async driveIntoObstacle() {
+  /**
+   * Drives forwards and to the left, by two keys or two fingers, and returns the state at the collision. With a
+   * viewport to turn to, the window takes that size once the rig is under way.
+   */
+  async driveIntoObstacle(turnTo) {
     const keys = this.isPhone ? [] : ['ArrowUp', 'ArrowLeft'];
     for (const key of keys) await this.page.keyboard.down(key);
     if (this.isPhone) {
@@ -189,11 +199,27 @@ class Visitor {
       await this.touch(1, {...pedal, y: pedal.y - 120});
       await this.touch(2, {...wheel, y: wheel.y + 120});
     }
-    await this.untilState(({tractor}) => tractor.speed > 0 && tractor.steer < 0);
+    const underWay = await this.untilState(({tractor}) => tractor.speed > 0 && tractor.steer < 0);
+    if (turnTo) {
+      await this.page.setViewportSize(turnTo);
+      const turned = await this.untilState(({lot}) => isWhole(lot, this.stageOf(turnTo)));
+      assert.equal(turned.scale, underWay.scale, 'the lot is laid out anew in mid-drive');
+    }
     const state = await this.untilState(({contact}) => contact);
     for (const key of keys) await this.page.keyboard.up(key);
     if (this.isPhone) await this.liftFingers();
     return state;
+  }
+
+  /** The size of the stage on a viewport of that size, rounded as the program rounds it. */
+  stageOf({width, height}) {
+    return this.isPhone ? {width: 1024, height: Math.trunc(600 * (height / width / (600 / 1024)))}
+                        : {width: Math.trunc(1024 * (width / height / (1024 / 600))), height: 600};
+  }
+
+  /** Whether the lot that `state` tells of shows whole on this window, as large as it allows. */
+  showsTheWholeLot({lot}) {
+    return isWhole(lot, this.stageOf(this.page.viewportSize()));
   }
 
   /** From a drive to the dialog that asks for the name of its replay. */
