@@ -177,8 +177,12 @@ void GameUI::onPressAndroidBackButton(KeyEvent& event) {
     }
 }
 
+/// During a replay the scene holds the replay's lot and tractor, and the panels the learner's own.
 void GameUI::onChangeTractorOrScenario() {
-    lblSubtitle_->setText(concat(lotSettingsPanel_->lotName(), "\n", truckSettingsPanel_->tractorName()));
+    lblSubtitle_->setText(recordingIsPlaying_
+                              ? concat(gameSession_.scenario()->name(), "\n",
+                                       removeFirst(gameSession_.tractorProperties().toString(), "*"))
+                              : concat(lotSettingsPanel_->lotName(), "\n", truckSettingsPanel_->tractorName()));
     updateSubtitlePosition(mainStage().stageWidth());
 }
 

@@ -39,6 +39,7 @@ void GameUI::setReplayShown(bool shown) {
     lgReplayButtons_->setVisible(shown);
     if (pbReplayProgress_) pbReplayProgress_->removeFromParent(true);
     pbReplayProgress_ = shown ? add<ReplayProgressBar>(gameSession_) : nullptr;
+    onChangeTractorOrScenario();
     placeReplayControls(mainStage().stageWidth());
 }
 
