@@ -1,12 +1,16 @@
 // Makes the game screen's controls and places them.
 #include "app/ui/game_ui.h"
 
+#include <algorithm>
+
 #include "app/game_session.h"
 #include "app/theme/parking_theme.h"
 #include "app/ui/controls/replay_progress_bar.h"
 #include "app/ui/input/slider_controller.h"
 #include "app/ui/panels/lot_settings_panel.h"
 #include "app/ui/panels/truck_settings_panel.h"
+#include "framework/text/floating_text.h"
+#include "platform/display/engine.h"
 #include "shared/theme/style_names.h"
 
 namespace quillane::app {
@@ -26,6 +30,9 @@ constexpr std::string_view HEADER_BUTTON_STYLE_NAME = "setup-button";
 constexpr double MOBILE_SAVE_HEIGHT = 60;
 /// To the right of the largest thumb that the speed slider can have.
 constexpr double BESIDE_SPEED_THUMB = 120;
+/// Where the middles of the collision notice's lines stand, as shares of the stage's height.
+constexpr double NOTICE_TITLE_SHARE = byEdition(0.28, 0.26);
+constexpr double NOTICE_BODY_SHARE = 0.34;
 
 /// On a long, low screen the sliders come up to Reset and the panels' labels, and would hide them and take their
 /// touches.
@@ -129,6 +136,7 @@ void GameUI::updateSize(int stageWidth, int stageHeight) {
     const double panelX = isCrowdedBySliders(stageHeight) ? BESIDE_SPEED_THUMB : PANEL_MARGIN;
     truckSettingsPanel_->setPosition(panelX, header_->height() + PANEL_MARGIN);
     lotSettingsPanel_->setPosition(truckSettingsPanel_->position());
+    placeCollisionNotice();
     gameSession_.updateSize(stageWidth, stageHeight);
 }
 
@@ -170,6 +178,31 @@ void GameUI::placeDrivingButtons(int stageWidth, int stageHeight) {
     btnReset_->setX(stageWidth - RESET_SIDE - MARGIN);
     if constexpr (IS_MOBILE) btnReset_->setY(save.bottom() + MARGIN);
     if (isCrowdedBySliders(stageHeight)) btnReset_->setPosition(save.x - RESET_SIDE - MARGIN, MARGIN);
+}
+
+/// In the upper middle of the stage, in lines no wider than the stage, and below any control that would stand over it.
+void GameUI::placeCollisionNotice() {
+    if (!floatingText_ || !floatingText_->parent()) return;
+    const double width = mainStage().stageWidth(), height = mainStage().stageHeight();
+    for (const auto& line : {floatingText_, floatingText2_}) line->setMaxWidth(width - 2 * MARGIN);
+    floatingText_->setPosition(width / 2, height * NOTICE_TITLE_SHARE);
+    floatingText2_->setPosition(width / 2, height * NOTICE_BODY_SHARE);
+
+    const DisplayObject* controls[] = {btnSaveReplay_.get(), btnReset_.get(), lblSubtitle_.get(),
+                                       lgReplayButtons_.get(), pbReplayProgress_.get()};
+    std::vector<Rect> inTheWay;
+    for (const DisplayObject* control : controls) {
+        if (control && control->visible()) inTheWay.push_back(control->bounds());
+    }
+    // Each in turn from the top, so that a control that the notice has gone below cannot stand over it again.
+    std::sort(inTheWay.begin(), inTheWay.end(), [](const Rect& a, const Rect& b) { return a.bottom() < b.bottom(); });
+    for (const Rect& control : inTheWay) {
+        Extent notice;
+        for (const auto& line : {floatingText_, floatingText2_}) notice.include(line->grownBounds(), {});
+        if (!notice.rect().intersects(control)) continue;
+        const double down = control.bottom() + MARGIN - notice.rect().y;
+        for (const auto& line : {floatingText_, floatingText2_}) line->setY(line->y() + down);
+    }
 }
 
 } // namespace quillane::app

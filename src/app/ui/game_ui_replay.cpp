@@ -51,6 +51,7 @@ void GameUI::showReplayState() {
     btnPauseReplay_->setAlpha(isFinished ? DIMMED_ALPHA : 1);
     btnPauseReplay_->setTouchable(!isFinished);
     btnReset_->setVisible(IS_WEB && isFinished);
+    placeCollisionNotice();
 }
 
 void GameUI::onPressPauseReplay() {
