@@ -1,11 +1,30 @@
-// The collision notice through a change of the window's shape.
+// The texts of the loading, splash and game screens in windows of every shape, and through a change of shape.
+#include "app/game.h"
+#include "app/launch.h"
 #include "journeys/replay_journey.h"
+#include "platform/kit/button.h"
 
 namespace quillane::app {
 namespace {
 
 std::string describe(const Rect& box) {
     return concat(box.x, ", ", box.y, ", ", box.width, " by ", box.height);
+}
+
+struct ShownButton {
+    Rect box;
+    std::string label;
+};
+
+void findButtons(const DisplayObject& object, std::vector<ShownButton>& found) {
+    if (!object.visible() || object.alpha() <= 0) return;
+    if (const auto* button = dynamic_cast<const kit::Button*>(&object)) {
+        found.push_back({button->boundsIn(nullptr), button->label()});
+        return;
+    }
+    if (const auto* container = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : container->children()) findButtons(*child, found);
+    }
 }
 
 class WindowShapeJourney : public Journey {
@@ -25,6 +44,73 @@ protected:
         ASSERT_TRUE(runUntil([this] { return replayState() == ReplayState::FINISHED; }));
     }
 };
+
+class WindowShapes : public WindowShapeJourney, public testing::WithParamInterface<Size> {
+protected:
+    WindowShapes() { windowSize = GetParam(); }
+
+    /// A text may touch a button or an edge.
+    static bool overlaps(const Rect& a, const Rect& b) {
+        constexpr double TOUCH = 0.5;
+        return a.intersection(b).width > TOUCH && a.intersection(b).height > TOUCH;
+    }
+
+    void expectTextsFit(std::string_view screen) {
+        SCOPED_TRACE(screen);
+        std::vector<ShownButton> buttons;
+        findButtons(mainStage(), buttons);
+        const Rect window{0, 0, windowSize.width, windowSize.height};
+        for (const hosts::ViewItem& item : view()) {
+            if (item.text.empty()) continue;
+            EXPECT_EQ(item.text.find("…"), std::string::npos) << item.text << " is cut short";
+            const Rect inWindow = engine().stageToWindow().apply(item.box);
+            EXPECT_EQ(window.intersection(inWindow), inWindow) << item.text << " at " << describe(inWindow);
+            for (const ShownButton& button : buttons) {
+                const bool isItsLabel = item.text == button.label;
+                EXPECT_TRUE(isItsLabel || !overlaps(button.box, item.box))
+                    << item.text << " under " << button.label << " at " << describe(button.box);
+            }
+        }
+    }
+};
+
+TEST_P(WindowShapes, NoTextRunsPastTheWindowOrUnderAButton) {
+    startEngine(toInt(windowSize.width), toInt(windowSize.height));
+    app::launch();
+    engine().reportLoadProgress(1, 2);
+    frames(2);
+    expectTextsFit("loading");
+
+    launch();
+    ASSERT_TRUE(runUntil([] { return Game::currentSession() != nullptr; }, 60));
+    frames(3);
+    expectTextsFit("splash");
+    clickText("Start");
+    frames();
+    expectTextsFit("setup");
+
+    drive(5);
+    expectTextsFit("driving");
+    driveIntoObstacle(1, -1);
+    frames(80); // the notice has grown
+    ASSERT_TRUE(showsText("Collision"));
+    expectTextsFit("collision");
+
+    saveAndReplay();
+    frames(5);
+    expectTextsFit("replay");
+    playToTheEnd();
+    frames(80);
+    ASSERT_TRUE(showsText("Collision"));
+    expectTextsFit("end of the replay");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowShapes,
+                         testing::Values(Size{400, 800}, Size{800, 900}, Size{1024, 768}, Size{2560, 1080},
+                                         Size{1080, 2400}, Size{2400, 1080}, Size{800, 480}, Size{360, 640}),
+                         [](const auto& info) {
+                             return concat(toInt(info.param.width), "x", toInt(info.param.height));
+                         });
 
 TEST_F(WindowShapeJourney, TheCollisionNoticeStaysInSightWhenTheWindowChangesShape) {
     // A phone turned on its side, or a desktop window made narrow, and back.

@@ -112,6 +112,7 @@ void GameUI::makeSubtitle() {
     lblSubtitle_ = add<kit::Label>();
     lblSubtitle_->setStyleName(StyleNames::STYLE_NAME_RIGHT_HEADING);
     lblSubtitle_->setTouchable(false);
+    lblSubtitle_->setWordWrap(true); // a custom tractor's name may be long
     lblSubtitle_->setPadding(kit::Insets::all(5));
     lblSubtitle_->setBackground(kit::Skin::solid(WHITE).withAlpha(0.4));
 }
@@ -141,6 +142,10 @@ void GameUI::updateSize(int stageWidth, int stageHeight) {
 }
 
 void GameUI::placeHeader(int stageWidth) {
+    // In a narrow window the three buttons on the right give up some of their width, so that Replays keeps its own.
+    btnReplays_->validate();
+    const double rightButtonWidth = std::clamp((stageWidth - btnReplays_->width()) / 3, 0.0, HEADER_BUTTON_WIDTH);
+    for (const auto& button : {btnInfo_, btnLot_, btnTruck_}) button->setWidth(rightButtonWidth);
     header_->setWidth(stageWidth);
     header_->validate();
     const double height = header_->height();
@@ -162,6 +167,7 @@ void GameUI::placeReplayControls(int stageWidth) {
 
 void GameUI::updateSubtitlePosition(int stageWidth) {
     const Rect above = pbReplayProgress_ ? pbReplayProgress_->bounds() : header_->bounds();
+    lblSubtitle_->setMaxWidth(stageWidth - 2 * MARGIN);
     lblSubtitle_->validate();
     lblSubtitle_->alignPivot(HAlign::RIGHT, VAlign::TOP);
     lblSubtitle_->setPosition(stageWidth - MARGIN, above.bottom() + MARGIN);
