@@ -184,6 +184,7 @@ void GameUI::onChangeTractorOrScenario() {
                                        removeFirst(gameSession_.tractorProperties().toString(), "*"))
                               : concat(lotSettingsPanel_->lotName(), "\n", truckSettingsPanel_->tractorName()));
     updateSubtitlePosition(mainStage().stageWidth());
+    placePanels();
 }
 
 void GameUI::onChangeMaxSpeed(const SettingsChangedEvent& event) {

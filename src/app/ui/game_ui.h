@@ -69,6 +69,7 @@ private:
     void placeHeader(int stageWidth);
     void placeReplayControls(int stageWidth);
     void placeDrivingButtons(int stageWidth, int stageHeight);
+    void placePanels();
     void placeCollisionNotice();
 
     // The setup and driving views

@@ -123,6 +123,7 @@ void GameUI::makePanels(VehicleCollection& vehicleCollection) {
         panel.setVisible(false);
         panel.listen(SettingsChangedEvent::CHANGED_TRACTOR_OR_SCENARIO, this, &GameUI::onChangeTractorOrScenario);
         panel.listen(Event::CLOSE, this, close);
+        panel.listen(Event::RESIZE, this, &GameUI::placePanels);
     };
     truckSettingsPanel_ = add<TruckSettingsPanel>(vehicleCollection, gameSession_);
     adopt(*truckSettingsPanel_, &GameUI::closeTruckSettingsPanel);
@@ -134,9 +135,7 @@ void GameUI::updateSize(int stageWidth, int stageHeight) {
     placeHeader(stageWidth);
     placeReplayControls(stageWidth);
     placeDrivingButtons(stageWidth, stageHeight);
-    const double panelX = isCrowdedBySliders(stageHeight) ? BESIDE_SPEED_THUMB : PANEL_MARGIN;
-    truckSettingsPanel_->setPosition(panelX, header_->height() + PANEL_MARGIN);
-    lotSettingsPanel_->setPosition(truckSettingsPanel_->position());
+    placePanels();
     placeCollisionNotice();
     gameSession_.updateSize(stageWidth, stageHeight);
 }
@@ -184,6 +183,22 @@ void GameUI::placeDrivingButtons(int stageWidth, int stageHeight) {
     btnReset_->setX(stageWidth - RESET_SIDE - MARGIN);
     if constexpr (IS_MOBILE) btnReset_->setY(save.bottom() + MARGIN);
     if (isCrowdedBySliders(stageHeight)) btnReset_->setPosition(save.x - RESET_SIDE - MARGIN, MARGIN);
+}
+
+/// Also whenever a panel has changed its size, as it does for a longer name. In a narrow window a panel moves to the
+/// left, is drawn smaller where even that leaves it too little room, and goes below the subtitle rather than hide it.
+void GameUI::placePanels() {
+    const double stageWidth = mainStage().stageWidth();
+    const double x = isCrowdedBySliders(mainStage().stageHeight()) ? BESIDE_SPEED_THUMB : PANEL_MARGIN;
+    SettingsPanelBase* const panels[] = {truckSettingsPanel_.get(), lotSettingsPanel_.get()};
+    for (SettingsPanelBase* panel : panels) {
+        panel->validate();
+        panel->setScale(std::min(1.0, (stageWidth - 2 * MARGIN) / panel->size().width));
+        panel->setPosition(std::max(MARGIN, std::min(x, stageWidth - MARGIN - panel->width())),
+                           header_->height() + PANEL_MARGIN);
+        const Rect subtitle = lblSubtitle_->bounds();
+        if (panel->bounds().intersects(subtitle)) panel->setY(subtitle.bottom() + MARGIN);
+    }
 }
 
 /// In the upper middle of the stage, in lines no wider than the stage, and below any control that would stand over it.
