@@ -1,6 +1,8 @@
 // The edition's loading screen, which the page shows since the program cannot draw before it has arrived.
 
 const DASH_WIDTH = 20;
+/** Between the loading line and either edge of a window too narrow for it. */
+const TEXT_MARGIN = 12;
 
 /** The phone's bar: a tenth in each of the first six frames (page.css), three tenths over the download, and the rest
  * when the program has made its root object and shown its splash screen. */
@@ -11,6 +13,7 @@ const loading = document.getElementById('loading');
 const band = document.getElementById('band');
 const dashes = document.getElementById('dashes');
 const bar = loading.querySelector('.bar');
+const line = loading.querySelector('.loading-text, .bar');
 
 /** Whether the splash screen has been drawn under the phone's full bar. */
 let hasDrawnUnderBar = false;
@@ -18,6 +21,17 @@ let hasDrawnUnderBar = false;
 export function prepare(dotsPerInch) {
   loading.style.setProperty('--dots-per-inch', dotsPerInch);
   loading.style.setProperty('--pixel-ratio', devicePixelRatio);
+  fitLine();
+  addEventListener('resize', fitLine);
+}
+
+/** At the size of page.css where the window is wide enough for the line, and smaller where it is not. */
+function fitLine() {
+  line.style.fontSize = '';
+  const text = document.createRange();
+  text.selectNodeContents(line);
+  const width = text.getBoundingClientRect().width, room = loading.clientWidth - 2 * TEXT_MARGIN;
+  if (width > room) line.style.fontSize = `${parseFloat(getComputedStyle(line).fontSize) * Math.max(0, room) / width}px`;
 }
 
 /** The web edition's road, in which only whole dashes show, or the phone's bar. */
@@ -44,6 +58,7 @@ export function onDrawn() {
 }
 
 export function remove() {
+  removeEventListener('resize', fitLine);
   loading.remove();
 }
 

@@ -22,7 +22,7 @@ Preloader::Preloader(RootMaker makeRoot) : makeRoot_(std::move(makeRoot)) {
     if constexpr (IS_MOBILE) splashPicture_ = add<Image>(textureFromImageFile(embedded::SPLASH_JPG, "Splash"));
     progressBar_ = add<Sprite>();
     textField_ = add<TextField>(byEdition<const char*>("Quillane Practice... Loading...", "Loading..."),
-                                TextFormat{.size = 32, .color = PROGRESS_BAR_TEXT_COLOR});
+                                TextFormat{.size = TEXT_SIZE, .color = PROGRESS_BAR_TEXT_COLOR});
     textField_->setPosition(300, 300);
     updateLayout();
 
@@ -33,6 +33,7 @@ Preloader::Preloader(RootMaker makeRoot) : makeRoot_(std::move(makeRoot)) {
 
 void Preloader::onFrame() {
     if constexpr (IS_WEB) {
+        fitText(nativeWindow().width());
         textField_->setPosition((nativeWindow().width() - textField_->width()) / 2, nativeWindow().height() * 0.35);
     } else {
         addFakeProgress(0.1);
@@ -121,10 +122,19 @@ void Preloader::updateLayout() {
     if (!splashPicture_) return;
     const double width = fullWidth(), height = nativeWindow().height();
     progressBar_->setPosition(0, height * 0.83);
+    fitText(width);
     textField_->setPosition((width - textField_->width()) / 2,
                             progressBar_->y() + (progressBar_->height() - textField_->height()) / 2);
     splashPicture_->setScale(width / splashPicture_->texture()->width());
     splashPicture_->setY((height - splashPicture_->height()) / 2);
+}
+
+/// At the look's size where the window is wide enough for it, and smaller where it is not.
+void Preloader::fitText(double windowWidth) {
+    constexpr double MARGIN = 12;
+    textField_->setFontSize(TEXT_SIZE);
+    const double room = windowWidth - 2 * MARGIN;
+    if (textField_->width() > room) textField_->setFontSize(TEXT_SIZE * std::max(0.0, room) / textField_->width());
 }
 
 void Preloader::fill(const Rect& area) {

@@ -30,11 +30,13 @@ private:
     static constexpr int DASH_WIDTH = 20;
     static constexpr int DASH_HEIGHT = 6;
     static constexpr Color PROGRESS_BAR_TEXT_COLOR = byEdition(BLACK, WHITE);
+    static constexpr double TEXT_SIZE = 32;
     static constexpr Color PROGRESS_BAR_COLOR = byEdition(BLACK, AppConstants::SPLASH_SCREEN_GREEN);
 
     void onFrame();
     void onLoadComplete();
     void onResize();
+    void fitText(double windowWidth);
     void fill(const Rect& area);
     void clear();
 

@@ -57,6 +57,24 @@ test("the phone's bar follows the download and the start-up, and is seen full ov
   assert.ok(await user.shows('Start') && !await user.shows('Loading...'));
 });
 
+test('the loading line fits a narrow window', async t => {
+  for (const [options, name] of [[DESKTOP, 'study'], [PHONE, 'sim']]) {
+    const release = holdBackTheProgram();
+    const user = await visit(t, {...options, device: {...options.device, viewport: {width: 240, height: 600}}});
+    const {left, right} = await eventually(() => user.page.evaluate(() => {
+      const loading = document.getElementById('loading');
+      if (!loading.style.getPropertyValue('--pixel-ratio')) return null; // not yet prepared
+      const line = document.createRange();
+      line.selectNodeContents(loading.querySelector('p'));
+      const {left, right} = line.getBoundingClientRect();
+      return {left, right};
+    }));
+    assert.ok(left >= 0 && right <= 240, `${left} to ${right}`);
+    await user.screenshot(`${name}-loading-narrow`);
+    release();
+  }
+});
+
 test('a page that cannot run says why', async t => {
   const withoutWebGl = await visit(t, {...DESKTOP, prepare: () => HTMLCanvasElement.prototype.getContext = () => null});
   await withoutWebGl.page.getByText('Quillane Study needs WebGL').waitFor();

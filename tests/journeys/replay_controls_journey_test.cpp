@@ -124,6 +124,26 @@ TEST_F(ReplayControlsJourney, TheProgressBarStaysUnderTheButtonsThroughAResize) 
     }
 }
 
+TEST_F(ReplayControlsJourney, TheSubtitleNamesTheReplaysLotAndTractorUntilItCloses) {
+    const std::string replays = "90° Back-In\nPeterbilt 386 Ultracab 72\"",
+                      learners = "45° Back-In\nKenworth T680 76\"";
+    clickPicture("StopButton");
+    clickText("Truck");
+    pick("Tractor:", "*Kenworth T680 76\"");
+    clickText("Lot");
+    pick("Parking Lot:", "45° Back-In");
+    clickText("Lot");
+    ASSERT_TRUE(showsText(learners));
+
+    load();
+    EXPECT_EQ(showsText(replays), IS_WEB); // the mobile edition shows no subtitle during a replay
+    EXPECT_FALSE(showsText(learners));
+    playToTheEnd();
+    EXPECT_EQ(showsText(replays), IS_WEB);
+    clickPicture("StopButton");
+    EXPECT_TRUE(showsText(learners));
+}
+
 TEST_F(ReplayControlsJourney, ATimerLabelCountsDownAndOutlivesTheReplay) {
     const auto label = mainStage().add<ReplayTimerLabel>(scene());
     animationClock().add(label.get());

@@ -56,6 +56,17 @@ TEST_F(StartUpJourney, TheSplashScreenIgnoresAResizeUnlessStartWouldLeaveTheStag
     EXPECT_FALSE(showsPicture("Splash"));
 }
 
+TEST_F(StartUpJourney, TheSplashScreenLaysItselfOutAgainRatherThanLetTheNoticeLeaveTheStage) {
+    // Made a little narrower or shorter, which would leave Start on the stage but not all of the notice.
+    windowSize = byEdition(Size{400, 800}, Size{1280, 800});
+    launch();
+    frames(60);
+    engine().resizeWindow(byEdition(340, 1280), byEdition(800, 780));
+    const Rect notice = textBox(publisher::RIGHTS_NOTICE);
+    EXPECT_LE(notice.right(), mainStage().stageWidth());
+    EXPECT_LE(notice.bottom(), mainStage().stageHeight());
+}
+
 TEST_F(StartUpJourney, TheWhiteNoticeCanBeReadInAWindowTallerThanThePicture) {
     windowSize = {380, 800};
     launch();

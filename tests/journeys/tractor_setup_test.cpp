@@ -98,6 +98,17 @@ TEST_F(TractorSetup, ANewTractorIsNamedEditedDrivenKeptAndDeleted) {
     EXPECT_FALSE(showsTextWith("Day cab"));
 }
 
+TEST_F(TractorSetup, TheLongestNameWrapsInTheSubtitleOfANarrowWindow) {
+    clickText("New");
+    const std::string name(AppConstants::MAX_TRACTOR_NAME_LENGTH, 'W');
+    rename("[Custom]", name);
+    clickText("Back");
+    engine().resizeWindow(400, 800);
+    const Rect subtitle = textBox(concat("90° Back-In\n", name));
+    EXPECT_GE(subtitle.x, 0);
+    EXPECT_LE(subtitle.right(), mainStage().stageWidth());
+}
+
 TEST_F(TractorSetup, AFactoryPresetCanBeChosenButNotChanged) {
     clickText(SECOND_PRESET);
     const TractorProperties chosen = driven();

@@ -177,9 +177,14 @@ void GameUI::onPressAndroidBackButton(KeyEvent& event) {
     }
 }
 
+/// During a replay the scene holds the replay's lot and tractor, and the panels the learner's own.
 void GameUI::onChangeTractorOrScenario() {
-    lblSubtitle_->setText(concat(lotSettingsPanel_->lotName(), "\n", truckSettingsPanel_->tractorName()));
+    lblSubtitle_->setText(recordingIsPlaying_
+                              ? concat(gameSession_.scenario()->name(), "\n",
+                                       removeFirst(gameSession_.tractorProperties().toString(), "*"))
+                              : concat(lotSettingsPanel_->lotName(), "\n", truckSettingsPanel_->tractorName()));
     updateSubtitlePosition(mainStage().stageWidth());
+    placePanels();
 }
 
 void GameUI::onChangeMaxSpeed(const SettingsChangedEvent& event) {
@@ -194,14 +199,14 @@ void GameUI::onHitObstacle() {
 }
 
 void GameUI::showCollisionNotice(std::string_view header, std::string_view body) {
-    floatingText_ = addNoticeLine(header, 34, byEdition(0.28, 0.26));
-    floatingText2_ = addNoticeLine(body, 28, 0.34);
+    floatingText_ = addNoticeLine(header, 34);
+    floatingText2_ = addNoticeLine(body, 28);
+    placeCollisionNotice();
     // Before the rig has been stopped: nothing here may throw.
     if (hasVibrator_) vibratorSucceeds([] { host().device.vibrate(VIBRATION_MS); });
 }
 
-std::shared_ptr<framework::FloatingText> GameUI::addNoticeLine(std::string_view text, int fontSize,
-                                                               double shareOfHeight) {
+std::shared_ptr<framework::FloatingText> GameUI::addNoticeLine(std::string_view text, int fontSize) {
     constexpr double MIN_SCALE = 0.4, MAX_SCALE = 1, SCALE_SPEED = 0.006, FADE_SPEED = 0.012;
     constexpr int FRAMES_TO_STAND = 930;
     auto line =
@@ -209,7 +214,6 @@ std::shared_ptr<framework::FloatingText> GameUI::addNoticeLine(std::string_view 
                                                   MIN_SCALE, MAX_SCALE, SCALE_SPEED, FADE_SPEED, FRAMES_TO_STAND);
     line->setText(std::string(text));
     addChildAt(line, childIndex(*truckSettingsPanel_));
-    line->setPosition(mainStage().stageWidth() / 2.0, mainStage().stageHeight() * shareOfHeight);
     line->destoyOnFinish = true;
     line->animate(&animationClock());
     return line;

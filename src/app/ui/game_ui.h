@@ -69,6 +69,8 @@ private:
     void placeHeader(int stageWidth);
     void placeReplayControls(int stageWidth);
     void placeDrivingButtons(int stageWidth, int stageHeight);
+    void placePanels();
+    void placeCollisionNotice();
 
     // The setup and driving views
     void onAdded();
@@ -90,7 +92,7 @@ private:
     // The collision notice
     void onHitObstacle();
     void showCollisionNotice(std::string_view header, std::string_view body);
-    std::shared_ptr<framework::FloatingText> addNoticeLine(std::string_view text, int fontSize, double shareOfHeight);
+    std::shared_ptr<framework::FloatingText> addNoticeLine(std::string_view text, int fontSize);
     void removeFloatingText();
 
     // The replay view: game_ui_replay.cpp

@@ -1,12 +1,16 @@
 // Makes the game screen's controls and places them.
 #include "app/ui/game_ui.h"
 
+#include <algorithm>
+
 #include "app/game_session.h"
 #include "app/theme/parking_theme.h"
 #include "app/ui/controls/replay_progress_bar.h"
 #include "app/ui/input/slider_controller.h"
 #include "app/ui/panels/lot_settings_panel.h"
 #include "app/ui/panels/truck_settings_panel.h"
+#include "framework/text/floating_text.h"
+#include "platform/display/engine.h"
 #include "shared/theme/style_names.h"
 
 namespace quillane::app {
@@ -26,6 +30,9 @@ constexpr std::string_view HEADER_BUTTON_STYLE_NAME = "setup-button";
 constexpr double MOBILE_SAVE_HEIGHT = 60;
 /// To the right of the largest thumb that the speed slider can have.
 constexpr double BESIDE_SPEED_THUMB = 120;
+/// Where the middles of the collision notice's lines stand, as shares of the stage's height.
+constexpr double NOTICE_TITLE_SHARE = byEdition(0.28, 0.26);
+constexpr double NOTICE_BODY_SHARE = 0.34;
 
 /// On a long, low screen the sliders come up to Reset and the panels' labels, and would hide them and take their
 /// touches.
@@ -105,6 +112,7 @@ void GameUI::makeSubtitle() {
     lblSubtitle_ = add<kit::Label>();
     lblSubtitle_->setStyleName(StyleNames::STYLE_NAME_RIGHT_HEADING);
     lblSubtitle_->setTouchable(false);
+    lblSubtitle_->setWordWrap(true); // a custom tractor's name may be long
     lblSubtitle_->setPadding(kit::Insets::all(5));
     lblSubtitle_->setBackground(kit::Skin::solid(WHITE).withAlpha(0.4));
 }
@@ -115,6 +123,7 @@ void GameUI::makePanels(VehicleCollection& vehicleCollection) {
         panel.setVisible(false);
         panel.listen(SettingsChangedEvent::CHANGED_TRACTOR_OR_SCENARIO, this, &GameUI::onChangeTractorOrScenario);
         panel.listen(Event::CLOSE, this, close);
+        panel.listen(Event::RESIZE, this, &GameUI::placePanels);
     };
     truckSettingsPanel_ = add<TruckSettingsPanel>(vehicleCollection, gameSession_);
     adopt(*truckSettingsPanel_, &GameUI::closeTruckSettingsPanel);
@@ -126,13 +135,16 @@ void GameUI::updateSize(int stageWidth, int stageHeight) {
     placeHeader(stageWidth);
     placeReplayControls(stageWidth);
     placeDrivingButtons(stageWidth, stageHeight);
-    const double panelX = isCrowdedBySliders(stageHeight) ? BESIDE_SPEED_THUMB : PANEL_MARGIN;
-    truckSettingsPanel_->setPosition(panelX, header_->height() + PANEL_MARGIN);
-    lotSettingsPanel_->setPosition(truckSettingsPanel_->position());
+    placePanels();
+    placeCollisionNotice();
     gameSession_.updateSize(stageWidth, stageHeight);
 }
 
 void GameUI::placeHeader(int stageWidth) {
+    // In a narrow window the three buttons on the right give up some of their width, so that Replays keeps its own.
+    btnReplays_->validate();
+    const double rightButtonWidth = std::clamp((stageWidth - btnReplays_->width()) / 3, 0.0, HEADER_BUTTON_WIDTH);
+    for (const auto& button : {btnInfo_, btnLot_, btnTruck_}) button->setWidth(rightButtonWidth);
     header_->setWidth(stageWidth);
     header_->validate();
     const double height = header_->height();
@@ -154,6 +166,7 @@ void GameUI::placeReplayControls(int stageWidth) {
 
 void GameUI::updateSubtitlePosition(int stageWidth) {
     const Rect above = pbReplayProgress_ ? pbReplayProgress_->bounds() : header_->bounds();
+    lblSubtitle_->setMaxWidth(stageWidth - 2 * MARGIN);
     lblSubtitle_->validate();
     lblSubtitle_->alignPivot(HAlign::RIGHT, VAlign::TOP);
     lblSubtitle_->setPosition(stageWidth - MARGIN, above.bottom() + MARGIN);
@@ -170,6 +183,47 @@ void GameUI::placeDrivingButtons(int stageWidth, int stageHeight) {
     btnReset_->setX(stageWidth - RESET_SIDE - MARGIN);
     if constexpr (IS_MOBILE) btnReset_->setY(save.bottom() + MARGIN);
     if (isCrowdedBySliders(stageHeight)) btnReset_->setPosition(save.x - RESET_SIDE - MARGIN, MARGIN);
+}
+
+/// Also whenever a panel has changed its size, as it does for a longer name. In a narrow window a panel moves to the
+/// left, is drawn smaller where even that leaves it too little room, and goes below the subtitle rather than hide it.
+void GameUI::placePanels() {
+    const double stageWidth = mainStage().stageWidth();
+    const double x = isCrowdedBySliders(mainStage().stageHeight()) ? BESIDE_SPEED_THUMB : PANEL_MARGIN;
+    SettingsPanelBase* const panels[] = {truckSettingsPanel_.get(), lotSettingsPanel_.get()};
+    for (SettingsPanelBase* panel : panels) {
+        panel->validate();
+        panel->setScale(std::min(1.0, (stageWidth - 2 * MARGIN) / panel->size().width));
+        panel->setPosition(std::max(MARGIN, std::min(x, stageWidth - MARGIN - panel->width())),
+                           header_->height() + PANEL_MARGIN);
+        const Rect subtitle = lblSubtitle_->bounds();
+        if (panel->bounds().intersects(subtitle)) panel->setY(subtitle.bottom() + MARGIN);
+    }
+}
+
+/// In the upper middle of the stage, in lines no wider than the stage, and below any control that would stand over it.
+void GameUI::placeCollisionNotice() {
+    if (!floatingText_ || !floatingText_->parent()) return;
+    const double width = mainStage().stageWidth(), height = mainStage().stageHeight();
+    for (const auto& line : {floatingText_, floatingText2_}) line->setMaxWidth(width - 2 * MARGIN);
+    floatingText_->setPosition(width / 2, height * NOTICE_TITLE_SHARE);
+    floatingText2_->setPosition(width / 2, height * NOTICE_BODY_SHARE);
+
+    const DisplayObject* controls[] = {btnSaveReplay_.get(), btnReset_.get(), lblSubtitle_.get(),
+                                       lgReplayButtons_.get(), pbReplayProgress_.get()};
+    std::vector<Rect> inTheWay;
+    for (const DisplayObject* control : controls) {
+        if (control && control->visible()) inTheWay.push_back(control->bounds());
+    }
+    // Each in turn from the top, so that a control that the notice has gone below cannot stand over it again.
+    std::sort(inTheWay.begin(), inTheWay.end(), [](const Rect& a, const Rect& b) { return a.bottom() < b.bottom(); });
+    for (const Rect& control : inTheWay) {
+        Extent notice;
+        for (const auto& line : {floatingText_, floatingText2_}) notice.include(line->grownBounds(), {});
+        if (!notice.rect().intersects(control)) continue;
+        const double down = control.bottom() + MARGIN - notice.rect().y;
+        for (const auto& line : {floatingText_, floatingText2_}) line->setY(line->y() + down);
+    }
 }
 
 } // namespace quillane::app

@@ -39,6 +39,7 @@ void GameUI::setReplayShown(bool shown) {
     lgReplayButtons_->setVisible(shown);
     if (pbReplayProgress_) pbReplayProgress_->removeFromParent(true);
     pbReplayProgress_ = shown ? add<ReplayProgressBar>(gameSession_) : nullptr;
+    onChangeTractorOrScenario();
     placeReplayControls(mainStage().stageWidth());
 }
 
@@ -50,6 +51,7 @@ void GameUI::showReplayState() {
     btnPauseReplay_->setAlpha(isFinished ? DIMMED_ALPHA : 1);
     btnPauseReplay_->setTouchable(!isFinished);
     btnReset_->setVisible(IS_WEB && isFinished);
+    placeCollisionNotice();
 }
 
 void GameUI::onPressPauseReplay() {

@@ -24,7 +24,6 @@ FloatingText::FloatingText(Color fontColor, std::string_view fontName, int fontS
     if constexpr (IS_MOBILE) {
         background_ = add<Quad>(1, 1);
         background_->setAlpha(BACKING_ALPHA);
-        background_->alignPivot();
     }
     label_ = add<TextField>("", TextFormat{fontFace(fontName, true), 1.0 * fontSize, fontColor});
     setTouchable(false);
@@ -32,12 +31,23 @@ FloatingText::FloatingText(Color fontColor, std::string_view fontName, int fontS
 
 void FloatingText::setText(std::string text) {
     label_->setText(std::move(text));
-    centre();
+    fit();
 }
 
 void FloatingText::setFontSize(int size) {
     label_->setFontSize(size);
-    centre();
+    fit();
+}
+
+void FloatingText::setMaxWidth(double width) {
+    maxWidth_ = width;
+    fit();
+}
+
+Rect FloatingText::grownBounds() const {
+    const Size size = label_->layout().size();
+    const double width = size.width + (background_ ? BACKING_EXTRA_WIDTH : 0);
+    return {x() - width / 2, y() - label_->pivot().y, width, size.height};
 }
 
 void FloatingText::animate(Animator* clock) {
@@ -76,9 +86,51 @@ void FloatingText::fadeOut() {
     if (destoyOnFinish) destroy();
 }
 
+void FloatingText::fit() {
+    TextOptions options = label_->options();
+    options.boxWidth.reset();
+    options.wordWrap = false;
+    label_->setOptions(options);
+    if (label_->layout().size().width > maxWidth_) {
+        options.wordWrap = true;
+        options.align = HAlign::CENTER;
+        options.boxWidth = narrowestBox(options);
+        label_->setOptions(options);
+        // As wide as the longest line, so that the backing fits the lines.
+        options.boxWidth = label_->layout().textBounds().width;
+        label_->setOptions(options);
+    }
+    centre();
+}
+
+/// The narrowest that takes no more lines than the widest, so that the lines come out even and no word stands alone.
+double FloatingText::narrowestBox(TextOptions options) const {
+    constexpr int STEPS = 16; // to within a hundredth of a pixel
+    const auto lineCount = [&](double width) {
+        options.boxWidth = width;
+        return TextLayout(label_->text(), options).lines().size();
+    };
+    const std::size_t fewest = lineCount(maxWidth_);
+    double tooNarrow = 0, wideEnough = maxWidth_;
+    for (int step = 0; step < STEPS; ++step) {
+        const double width = (tooNarrow + wideEnough) / 2;
+        if (lineCount(width) > fewest) {
+            tooNarrow = width;
+        } else {
+            wideEnough = width;
+        }
+    }
+    return wideEnough;
+}
+
 void FloatingText::centre() {
-    label_->alignPivot();
-    if (background_) background_->setSize(label_->width() + BACKING_EXTRA_WIDTH, label_->height());
+    const Size size = label_->layout().size();
+    const Rect& firstLine = label_->layout().lines().front().box;
+    const double middle = size.height > 0 ? (firstLine.y + firstLine.height / 2) / size.height : 0.5;
+    label_->setPivot({size.width / 2, middle * size.height});
+    if (!background_) return;
+    background_->setPivot({0.5, middle});
+    background_->setSize(label_->width() + BACKING_EXTRA_WIDTH, label_->height());
 }
 
 void FloatingText::leaveClock() {

@@ -1,5 +1,8 @@
 // A bold text, centred on the origin, that grows and fades in, stands for a while and fades out. In the mobile edition
 // it lies on a light backing. It takes no touches. Speeds are per frame.
+//
+// A text too wide for its room wraps into centred lines, of which the first stays on the origin and the others go
+// below it, so that a text that wraps keeps the place that was meant for it.
 #pragma once
 
 #include <memory>
@@ -24,6 +27,11 @@ public:
     void setText(std::string text);
     void setFontSize(int size);
     void setColor(Color color) { label_->setColor(color); }
+    /// The widest that it may grow to; without one, it keeps to one line.
+    void setMaxWidth(double width);
+
+    /// Where it stands once it has grown to its full size, in its parent's frame.
+    Rect grownBounds() const;
 
     /// Starts from the beginning, on that clock or else on the AnimationManager's.
     void animate(Animator* clock = nullptr);
@@ -39,12 +47,15 @@ public:
 private:
     void grow();
     void fadeOut();
+    void fit();
+    double narrowestBox(TextOptions options) const;
     void centre();
     void leaveClock();
 
     std::shared_ptr<Quad> background_;
     Animator* clock_ = nullptr;
     std::shared_ptr<TextField> label_;
+    double maxWidth_ = INFINITE;
     double minScale_;
     double maxScale_;
     double scaleSpeed_;

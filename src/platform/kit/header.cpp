@@ -7,6 +7,13 @@
 
 namespace quillane::kit {
 
+namespace {
+
+/// A title that would have to be smaller than this to fit is left out.
+constexpr double LEAST_TITLE_SCALE = 0.6;
+
+} // namespace
+
 Header::Header(std::string title) : title_(add<TextRenderer>(std::move(title))) {
     setHitArea(HitArea::CHILDREN_AND_BOX);
 }
@@ -76,8 +83,12 @@ void Header::layOut() {
 
     // In the middle of the bar, unless the items of one side push it over.
     const double from = look_.padding.left + roomBeside(left), to = rightEdge - roomBeside(right);
-    const double width = std::max(0.0, std::min(title_->preferredSize().width, to - from));
-    title_->imposeSize(width, std::nullopt);
+    const double natural = title_->preferredSize().width, room = std::max(0.0, to - from);
+    const double scale = natural > room ? room / natural : 1;
+    const bool fits = scale >= LEAST_TITLE_SCALE;
+    title_->setScale(fits ? scale : 1);
+    title_->imposeSize(fits ? natural : 0, std::nullopt);
+    const double width = title_->width();
     placeAt(*title_, {std::max(from, std::min((size().width - width) / 2, to - width)), topFor(title_->height())});
 }
 

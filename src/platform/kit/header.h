@@ -1,4 +1,5 @@
-// A bar with a title in its middle and a row of items at each end. A hidden item takes no room.
+// A bar with a title in its middle and a row of items at each end. A hidden item takes no room. Where the items leave
+// too little room for the title, it is drawn smaller, and where even that would not fit, not at all.
 #pragma once
 
 #include <memory>

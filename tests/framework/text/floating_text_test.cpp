@@ -58,5 +58,30 @@ TEST_F(FloatingTextTest, SlidesGrowsBeyondOneOnlyWhileFadingAndMayDestroyItself)
     text->destroy();
 }
 
+TEST_F(FloatingTextTest, WrapsIntoEvenLinesBelowTheFirstWhereItsRoomIsTooNarrow) {
+    const auto text = mainStage().add<FloatingText>(BLACK, "OpenSans", 28);
+    text->setPosition(150, 100);
+    text->setText("Press Spacebar or Reset to start over");
+    const Rect whole = text->grownBounds();
+    text->setMaxWidth(whole.width);
+    EXPECT_EQ(text->grownBounds(), whole);
+
+    text->setMaxWidth(0.9 * whole.width);
+    const auto& label = dynamic_cast<const TextField&>(labelOf(*text));
+    const std::vector<TextLayout::Line>& lines = label.layout().lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_GT(lines[1].box.width, 0.7 * lines[0].box.width); // no word on its own
+    const Rect wrapped = text->grownBounds();
+    EXPECT_LE(wrapped.width, 0.9 * whole.width);
+    EXPECT_NEAR(wrapped.center().x, 150, 1e-9);
+    EXPECT_NEAR(wrapped.y, whole.y, 1e-9);
+    EXPECT_NEAR(wrapped.height, 2 * whole.height, 0.5 * whole.height);
+
+    // It grows about the middle of its first line.
+    text->animate();
+    advance(40);
+    EXPECT_NEAR(text->bounds().y, 100 - label.scaleY() * (100 - wrapped.y), 1e-9);
+}
+
 } // namespace
 } // namespace quillane::framework

@@ -145,9 +145,15 @@ TEST_F(ButtonTest, AHeaderPlacesItsVisibleItemsAndKeepsItsTitleBetweenThem) {
     EXPECT_BOX(truck->bounds(), 840, 0, 80, 42);
     EXPECT_BOX(lot->bounds(), 920, 11, 80, 20);
 
+    // Between the items, smaller where they leave too little room, and not at all where it would have to be tiny.
+    const Rect whole = boxOf(drawn().at(0));
+    header->setWidth(276 + 0.75 * whole.width);
+    const Rect shrunk = boxOf(drawn().at(0));
+    EXPECT_NEAR(shrunk.x, 108, 1);
+    EXPECT_NEAR(shrunk.width, 0.75 * whole.width, 1);
+    EXPECT_NEAR(shrunk.height, 0.75 * whole.height, 1);
     header->setWidth(326);
-    EXPECT_EQ(boxOf(drawn().at(0)).x, 108);
-    EXPECT_LE(boxOf(drawn().at(0)).right(), 158);
+    EXPECT_TRUE(std::ranges::none_of(drawn(), [](const DrawItem& item) { return item.text != nullptr; }));
 }
 
 } // namespace

@@ -12,6 +12,9 @@ namespace {
 
 /// The yard at the top and bottom edges of assets/art/splash.svg, on which the white notice can be read.
 constexpr Color PICTURE_EDGE_COLOR = 0x162135;
+/// The notice's distances from the left and the bottom of the stage; on the right, it wraps as far from the edge.
+constexpr double NOTICE_LEFT = 12;
+constexpr double NOTICE_BELOW = 8;
 
 } // namespace
 
@@ -24,18 +27,22 @@ SplashScreen::SplashScreen(std::string_view notice, bool web)
     bands_->setTouchable(false);
     addChildAt(bands_, 0);
     notice_->addStyleName(shared::StyleNames::STYLE_NAME_LIGHT_LABEL);
+    notice_->setWordWrap(true);
     start_->addStyleName(shared::StyleNames::STYLE_NAME_LARGE_BUTTON);
     start_->listen(Event::TRIGGERED, this, &SplashScreen::onPressStart);
     if constexpr (IS_MOBILE) listen(Event::ADDED_TO_STAGE, this, &SplashScreen::onFirstAdded);
     mainStage().listen(Event::RESIZE, this, &SplashScreen::keepStartInReach);
 }
 
-/// The screen keeps its first layout, unless that leaves no way on, as when a phone is turned on its side.
+/// The screen keeps its first layout, unless that leaves no way on, as when a phone is turned on its side, or runs the
+/// notice off the stage.
 void SplashScreen::keepStartInReach() {
     const int width = mainStage().stageWidth(), height = mainStage().stageHeight();
     bands_->setSize(width, height);
     const Point start = start_->bounds().center();
-    if (start.x <= 0 || start.y <= 0 || start.x >= width || start.y >= height) updateSize(width, height);
+    const Rect notice = notice_->bounds();
+    const bool isStartAway = start.x <= 0 || start.y <= 0 || start.x >= width || start.y >= height;
+    if (isStartAway || notice.right() > width || notice.bottom() > height) updateSize(width, height);
 }
 
 void SplashScreen::onFirstAdded() {
@@ -60,8 +67,14 @@ void SplashScreen::updateSize(int stageWidth, int stageHeight) {
     start_->setPosition(0.73 * stageWidth, 0.88 * stageHeight);
     if (!web_) start_->setSize(start_->width() * 1.5, start_->height() * 1.25);
 
+    notice_->setMaxWidth(stageWidth - 2 * NOTICE_LEFT);
     notice_->validate();
-    notice_->setPosition(12, stageHeight - notice_->height() - 8);
+    notice_->setPosition(NOTICE_LEFT, stageHeight - notice_->height() - NOTICE_BELOW);
+
+    // A notice that has wrapped in a narrow window may reach up to Start, which then stands above it.
+    const Rect start = start_->bounds(), notice = notice_->bounds();
+    const double overlap = start.bottom() + NOTICE_BELOW - notice.y;
+    if (overlap > 0 && start.x < notice.right()) start_->setY(start_->y() - overlap);
 }
 
 } // namespace quillane::app

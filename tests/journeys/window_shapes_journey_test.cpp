@@ -1,0 +1,178 @@
+// The texts of the loading, splash and game screens in windows of every shape, and through a change of shape.
+#include "app/game.h"
+#include "app/launch.h"
+#include "journeys/replay_journey.h"
+#include "platform/kit/button.h"
+
+namespace quillane::app {
+namespace {
+
+std::string describe(const Rect& box) {
+    return concat(box.x, ", ", box.y, ", ", box.width, " by ", box.height);
+}
+
+struct ShownButton {
+    Rect box;
+    std::string label;
+};
+
+void findButtons(const DisplayObject& object, std::vector<ShownButton>& found) {
+    if (!object.visible() || object.alpha() <= 0) return;
+    if (const auto* button = dynamic_cast<const kit::Button*>(&object)) {
+        found.push_back({button->boundsIn(nullptr), button->label()});
+        return;
+    }
+    if (const auto* container = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : container->children()) findButtons(*child, found);
+    }
+}
+
+class WindowShapeJourney : public Journey {
+protected:
+    /// Saves the drive that has just ended in the first slot, and plays it.
+    void saveAndReplay() {
+        clickText("Save Replay");
+        frames();
+        clickText("1. Save new recording...");
+        clickText("OK");
+        clickText("Replays");
+        frames();
+        clickText("1. Recording 1");
+    }
+
+    void playToTheEnd() {
+        ASSERT_TRUE(runUntil([this] { return replayState() == ReplayState::FINISHED; }));
+    }
+};
+
+class WindowShapes : public WindowShapeJourney, public testing::WithParamInterface<Size> {
+protected:
+    WindowShapes() { windowSize = GetParam(); }
+
+    /// A text may touch a button or an edge.
+    static bool overlaps(const Rect& a, const Rect& b) {
+        constexpr double TOUCH = 0.5;
+        return a.intersection(b).width > TOUCH && a.intersection(b).height > TOUCH;
+    }
+
+    void expectTextsFit(std::string_view screen) {
+        SCOPED_TRACE(screen);
+        std::vector<ShownButton> buttons;
+        findButtons(mainStage(), buttons);
+        const Rect window{0, 0, windowSize.width, windowSize.height};
+        for (const hosts::ViewItem& item : view()) {
+            if (item.text.empty()) continue;
+            const Rect inWindow = engine().stageToWindow().apply(item.box);
+            EXPECT_EQ(window.intersection(inWindow), inWindow) << item.text << " at " << describe(inWindow);
+            bool isALabel = false; // the mobile edition's tractor picker is narrower than some names, by design
+            for (const ShownButton& button : buttons) {
+                const bool isItsLabel = button.box.intersection(item.box) == item.box;
+                isALabel |= isItsLabel;
+                EXPECT_TRUE(isItsLabel || !overlaps(button.box, item.box))
+                    << item.text << " under " << button.label << " at " << describe(button.box);
+            }
+            EXPECT_TRUE(isALabel || item.text.find("…") == std::string::npos) << item.text << " is cut short";
+        }
+    }
+};
+
+TEST_P(WindowShapes, NoTextRunsPastTheWindowOrUnderAButton) {
+    startEngine(toInt(windowSize.width), toInt(windowSize.height));
+    app::launch();
+    engine().reportLoadProgress(1, 2);
+    frames(2);
+    expectTextsFit("loading");
+
+    launch();
+    ASSERT_TRUE(runUntil([] { return Game::currentSession() != nullptr; }, 60));
+    frames(3);
+    expectTextsFit("splash");
+    clickText("Start");
+    frames();
+    expectTextsFit("setup");
+    for (const char* panel : {"Truck", "Lot"}) {
+        clickText(panel);
+        frames();
+        expectTextsFit(panel);
+    }
+    clickText("Lot");
+
+    drive(5);
+    expectTextsFit("driving");
+    driveIntoObstacle(1, -1);
+    frames(80); // the notice has grown
+    ASSERT_TRUE(showsText("Collision"));
+    expectTextsFit("collision");
+
+    saveAndReplay();
+    frames(5);
+    expectTextsFit("replay");
+    playToTheEnd();
+    frames(80);
+    ASSERT_TRUE(showsText("Collision"));
+    expectTextsFit("end of the replay");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowShapes,
+                         testing::Values(Size{400, 800}, Size{800, 900}, Size{1024, 768}, Size{2560, 1080},
+                                         Size{1080, 2400}, Size{2400, 1080}, Size{800, 480}, Size{360, 640}),
+                         [](const auto& info) {
+                             return concat(toInt(info.param.width), "x", toInt(info.param.height));
+                         });
+
+TEST_F(WindowShapeJourney, TheCollisionNoticeStaysInSightWhenTheWindowChangesShape) {
+    // A phone turned on its side, or a desktop window made narrow, and back.
+    const Size first = byEdition(Size{1280, 720}, Size{1080, 2400}),
+               second = byEdition(Size{400, 800}, Size{2400, 1080});
+    const auto expectNotice = [this](std::string_view advice) {
+        for (const std::string_view line : {std::string_view("Collision"), advice}) {
+            const Rect box = textBox(line);
+            EXPECT_NEAR(box.center().x, mainStage().stageWidth() / 2.0, 1) << line;
+            EXPECT_TRUE(box.y > 0 && box.bottom() < mainStage().stageHeight()) << line << " at " << describe(box);
+        }
+    };
+    const auto resize = [this](Size window) {
+        engine().resizeWindow(toInt(window.width), toInt(window.height));
+        frames(30);
+    };
+    windowSize = first;
+    start();
+    driveIntoObstacle(1, -1);
+    frames(80);
+    resize(second);
+    expectNotice(AppConstants::COLLISION_NOTICE);
+
+    resize(first);
+    saveAndReplay();
+    playToTheEnd();
+    frames(80);
+    resize(second);
+    expectNotice(AppConstants::REPLAY_COLLISION_NOTICE);
+}
+
+using ReplayNotice = ReplayJourney;
+
+TEST_F(ReplayNotice, MakesWayForResetWhenTheReplayEndsAfterTheHit) {
+    if (!IS_WEB) GTEST_SKIP() << "Only the web edition shows Reset at the end of a replay";
+    engine().resizeWindow(400, 800);
+    // An entry long after the hit, as a replay on another stage than its drive's may have.
+    SerializableRecording recording = sample();
+    recording.actions->push_back(recording.actions->back());
+    recording.values->push_back(recording.values->back());
+    recording.frameTimes->push_back(recording.frameTimes->back() + 300);
+    fillSlot(0, recording);
+    openList();
+    clickText("1. Sample");
+    ASSERT_TRUE(runUntil([this] { return scene().contact().has_value(); }));
+    frames(80);
+    ASSERT_EQ(replayState(), ReplayState::PLAYING);
+
+    ASSERT_TRUE(runUntil([this] { return replayState() == ReplayState::FINISHED; }));
+    frames();
+    for (const std::string_view line : {std::string_view("Collision"), AppConstants::REPLAY_COLLISION_NOTICE}) {
+        EXPECT_FALSE(textBox(line).intersects(pictureBox("RoundButton"))) << line;
+    }
+}
+
+} // namespace
+} // namespace quillane::app
