@@ -107,12 +107,16 @@ for (const [lot, recorder, turnTo, replayers, tool, window] of [
 
     for (const replayer of replayers) {
       const friend = await play(t, replayer);
+      const {width, height} = replayer.device.viewport;
+      const picture = `replay-${lot.replace(/[^A-Za-z0-9]+/g, '')}-${replayer.folder.split('/')[1]}-${width}x${height}`;
       await friend.importReplay(file);
       await friend.untilState(({replay}) => replay === 'playing');
       assert.ok(friend.showsTheWholeLot(await friend.state()));
+      await friend.screenshot(`${picture}-start`);
       const end = await endOfReplay(friend);
       assertSamePlace(end, collision);
       assert.ok(friend.showsTheWholeLot(end));
+      await friend.screenshot(`${picture}-end`);
     }
     assertSamePlace(await playNatively(tool, window, file), collision);
   });
