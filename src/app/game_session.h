@@ -85,7 +85,6 @@ public:
 
     /// Stage pixels in a drawing unit.
     double graphicsScale() const { return layout_.graphicsScale(); }
-    double tractorStartX() const { return layout_.tractorStartX(); }
 
     // Recording
 

@@ -293,14 +293,18 @@ TEST_F(ReplayTest, AHostileRecordIsRefusedBeforeAnythingChanges) {
 
 TEST_F(ReplayTest, ADriveOnAnyStageMakesARecordThatPlays) {
     for (const auto& [width, height] : {std::pair{0, 0}, {1, 600}, {80, 600}, {1024, 1}, {2'000'000'000, 600}}) {
-        for (const std::string_view lot : {PULL_THROUGH, PARALLEL}) {
+        for (const std::string_view lot : {BACK_IN, PULL_THROUGH, PARALLEL}) {
             resize(width, height);
             chooseLot(lot);
             states.toggleState();
             scene->vehicleProperties().setMaxSpeed(0.99 * scene->maxSpeed());
-            hold(1, 1, 12);
+            hold(1, 1, 6);
+            resize(height, width); // in the course of the drive
+            hold(1, 1, 6);
+            scene->stopRecording();
+            const Bytes file = encodeReplay(scene->buildSerializableRecording(*scene->getLastRecording()));
             states.toggleState();
-            scene->loadReplay(scene->buildSerializableRecording(*scene->getLastRecording()));
+            scene->loadReplay(decodeReplay(file));
             playToTheEnd();
             scene->quitReplay();
         }
