@@ -42,16 +42,11 @@ SerializableRecording GameSession::buildSerializableRecording(const VehicleRecor
     return record;
 }
 
-/// Older records tell the width only through the start position, which the layout put that far in from the right edge.
+/// Older records tell the width only through the start position.
 int GameSession::driveStageWidth(const SerializableRecording& recording) {
     if (recording.stageWidth) return *recording.stageWidth;
-    if (std::isnan(recording.graphicsScale)) return layout_.stageWidth();
-    TractorProperties tractor = *recording.tractorProperties;
-    TrailerProperties trailer = *recording.trailerProperties;
-    tractor.unitScale = trailer.unitScale = GameSessionLayout::UNIT_SCALE;
-    const double width =
-        std::round(recording.tractorX + recording.graphicsScale * GameSessionLayout::startReach(tractor, trailer));
-    return GameSessionLayout::isStageLength(width) ? toInt(width) : layout_.stageWidth();
+    const std::optional<double> width = startStageWidth(recording);
+    return width && GameSessionLayout::isStageLength(*width) ? toInt(*width) : layout_.stageWidth();
 }
 
 void GameSession::loadReplay(const SerializableRecording& recording) {
