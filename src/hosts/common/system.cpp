@@ -28,7 +28,7 @@ Bytes readDataFile(const std::string& folder, std::string_view name) {
 
 Outcome saveChosenFile(const std::string& path, ByteView contents, IDevice& device) {
     try {
-        writeFileAtomically(path, contents);
+        writeFileAtomically(path, contents, IfUnsynced::PUT_BACK_OLD);
         return Outcome::DONE;
     } catch (const IoError& error) {
         device.log(error.what());

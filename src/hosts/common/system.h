@@ -17,7 +17,8 @@ void surviveFailedWrites();
 /// A data file of the program. Throws an IoError that names the file and the reason.
 Bytes readDataFile(const std::string& folder, std::string_view name);
 
-/// What follows the choice of a path in a file dialog. A failure is logged.
+/// What follows the choice of a path in a file dialog. A failure is logged, and one that fails, however late, leaves
+/// the file as it was.
 Outcome saveChosenFile(const std::string& path, ByteView contents, IDevice& device);
 OpenedFile openChosenFile(const std::string& path, std::size_t maxSize, IDevice& device);
 
