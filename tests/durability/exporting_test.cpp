@@ -1,7 +1,13 @@
 // Exporting replays to real files, while the system fails or kills the process.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
+#include <set>
 
 #include "durability/system_calls.h"
+#include "hosts/common/system.h"
 #include "journeys/replay_journey.h"
 
 namespace quillane::app {
@@ -19,6 +25,47 @@ std::vector<std::string> namesIn(const std::string& folder) {
 /// What the file holds, or "nothing".
 std::string textOf(const std::string& path) {
     return FileEntry(path).exists() ? std::string(asText(readFile(path, 100))) : "nothing";
+}
+
+TEST(Exporting, LeavesTheWholeNewFileOrWhatWasThereWhereverItIsKilled) {
+    const TemporaryFolder chosen, store;
+    const std::string path = chosen / "Run.qlx", notes = store / "export-folders";
+    hosts::HeadlessHost device{""};
+    // A copy of this process exports, and kills itself just before its system call number `call`. Tells whether it
+    // has come to that call.
+    const auto isKilledAt = [&](int call) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            int calls = 0;
+            onSystemCall = [&](std::string_view) {
+                if (++calls == call) ::kill(::getpid(), SIGKILL);
+                return CallFate::PROCEED;
+            };
+            ::_exit(hosts::saveChosenFile(path, asBytes("new"), notes, device) == Outcome::DONE ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "It has failed";
+        return WIFSIGNALED(status);
+    };
+
+    for (const std::string_view before : {"old", "nothing"}) {
+        SCOPED_TRACE(before);
+        std::set<std::string> outcomes;
+        for (int call = 1; !HasFailure(); ++call) {
+            before == "nothing" ? void(fs::remove(path)) : writeFileAtomically(path, asBytes(before));
+            fs::remove(notes); // so that every run notes the folder, and makes the same calls
+            const bool isKilled = isKilledAt(call);
+            hosts::removeUnfinishedExports(notes); // as the next start does
+            const std::string after = textOf(path);
+            EXPECT_TRUE(after == before || after == "new") << "killed at call " << call << ": " << after;
+            EXPECT_EQ(namesIn(chosen.path()), after == "nothing" ? std::vector<std::string>{} : std::vector{"Run.qlx"s})
+                << "killed at call " << call;
+            outcomes.insert(after);
+            if (!isKilled) break;
+        }
+        EXPECT_EQ(outcomes, (std::set<std::string>{std::string(before), "new"}));
+    }
 }
 
 class FailedExport : public ReplayJourney {};
