@@ -90,7 +90,6 @@ public:
 
     /// Stage pixels in a drawing unit.
     double graphicsScale() const { return layout_.graphicsScale(); }
-    double tractorStartX() const { return layout_.tractorStartX(); }
 
     // Recording
 
@@ -150,6 +149,9 @@ private:
     void collisionOccured(Point contact);
 
     LotSettingsData lotSettings() const;
+    /// The width of the stage from whose right edge the layout put the tractor where the record starts it, to the
+    /// nearest pixel; nothing for a record that leaves the start to the layout.
+    static std::optional<double> startStageWidth(const SerializableRecording& recording);
     int driveStageWidth(const SerializableRecording& recording);
     void fitToWindow();
     void endDrive();

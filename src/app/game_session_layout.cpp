@@ -209,11 +209,12 @@ double GameSessionLayout::startReach(const TractorProperties& tractor, const Tra
 }
 
 void GameSessionLayout::placeTractorX() {
-    tractorStartX_ =
+    const double x =
         width_ - graphicsScale_ * startReach(gameSession_.tractorProperties(), gameSession_.trailerProperties());
-    tractor_->setX(tractorStartX_);
+    start_ = {x, graphicsScale_, width_, height_, row_ ? dockHeight() : 0};
+    tractor_->setX(x);
     trailer_->alignToTractor();
-    hint_.setX(tractorStartX_ - 20);
+    hint_.setX(x - 20);
 }
 
 void GameSessionLayout::resetTractorY() {

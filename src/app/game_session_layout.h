@@ -4,6 +4,7 @@
 // A stage of no size, as in a minimised window, is taken to have the size that it had last.
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -72,7 +73,8 @@ public:
     int stageWidth() const { return width_; }
     int stageHeight() const { return height_; }
     /// In stage pixels, from the parked trailers' ends to the bottom of the stage, in a lot whose row stands there.
-    int dockHeight() const { return heldDockHeight_ ? *heldDockHeight_ : row_->checkboxRoom(); }
+    /// On a stage lower than the check boxes need, it leaves the top pixel: a dock is never as deep as its stage.
+    int dockHeight() const { return heldDockHeight_ ? *heldDockHeight_ : std::min(row_->checkboxRoom(), height_ - 1); }
 
     /// What lies behind the middle of the tractor's wheelbase, in the records' own units. The tractor starts that far
     /// in from the right edge of the stage, at the scale of the drawings.
@@ -84,7 +86,15 @@ public:
 
     /// Stage pixels in a drawing unit.
     double graphicsScale() const { return graphicsScale_; }
-    double tractorStartX() const { return tractorStartX_; }
+
+    /// Where the tractor was last put at its start, on what stage and at what scale. A window resized during a drive
+    /// changes the lot's stage and scale, but not these: they stay as the drive began.
+    struct Start {
+        double tractorX = NOT_A_NUMBER;
+        double graphicsScale = NOT_A_NUMBER;
+        int stageWidth = 0, stageHeight = 0, dockHeight = 0; // no dock before the first lot
+    };
+    const Start& start() const { return start_; }
 
     const std::shared_ptr<ObstacleWall>& topWall() const { return topWall_; }
     const std::shared_ptr<ObstacleWall>& leftWall() const { return leftWall_; }
@@ -119,7 +129,7 @@ private:
     std::optional<int> heldDockHeight_;
     double graphicsScale_ = 0.36;
     double farWallDistance_ = NOT_A_NUMBER;
-    double tractorStartX_ = NOT_A_NUMBER;
+    Start start_;
 
     std::shared_ptr<ObstacleWall> topWall_, leftWall_, bottomWall_;
     std::shared_ptr<Quad> topWallFill_, bottomWallFill_;

@@ -31,25 +31,22 @@ SerializableRecording GameSession::buildSerializableRecording(const VehicleRecor
     SerializableRecording record = recording.serialize();
     record.tractorProperties = tractorProps_.clone();
     record.trailerProperties = trailerProps_.clone();
-    record.graphicsScale = graphicsScale();
-    record.tractorX = tractorStartX();
-    record.stageWidth = layout_.stageWidth();
-    record.stageHeight = layout_.stageHeight();
-    record.dockHeight = layout_.dockHeight();
+    // Where the drive began: a replay lays its lot out on that stage and puts the tractor there.
+    const GameSessionLayout::Start& start = layout_.start();
+    record.graphicsScale = start.graphicsScale;
+    record.tractorX = start.tractorX;
+    record.stageWidth = start.stageWidth;
+    record.stageHeight = start.stageHeight;
+    record.dockHeight = start.dockHeight;
     record.lotSettings = lotSettings();
     return record;
 }
 
-/// Older records tell the width only through the start position, which the layout put that far in from the right edge.
+/// Older records tell the width only through the start position.
 int GameSession::driveStageWidth(const SerializableRecording& recording) {
     if (recording.stageWidth) return *recording.stageWidth;
-    if (std::isnan(recording.graphicsScale)) return layout_.stageWidth();
-    TractorProperties tractor = *recording.tractorProperties;
-    TrailerProperties trailer = *recording.trailerProperties;
-    tractor.unitScale = trailer.unitScale = GameSessionLayout::UNIT_SCALE;
-    const double width =
-        std::round(recording.tractorX + recording.graphicsScale * GameSessionLayout::startReach(tractor, trailer));
-    return GameSessionLayout::isStageLength(width) ? toInt(width) : layout_.stageWidth();
+    const std::optional<double> width = startStageWidth(recording);
+    return width && GameSessionLayout::isStageLength(*width) ? toInt(*width) : layout_.stageWidth();
 }
 
 void GameSession::loadReplay(const SerializableRecording& recording) {

@@ -1,6 +1,7 @@
 // What the driving scene asks of a record before it plays it. Records come from other people's files. The limits lie
 // far beyond anything that the program writes, and far within what the layout and the motion can compute with.
 #include <algorithm>
+#include <tuple>
 
 #include "app/game_session.h"
 #include "app/scenarios/scenarios.h"
@@ -41,14 +42,16 @@ bool hasUsableStart(const SerializableRecording& record) {
            isBetween(record.tractorX, -MAX_START_X, MAX_START_X);
 }
 
-/// Older records have no stage.
-bool hasUsableStage(const SerializableRecording& record) {
-    const auto isLength = [](std::optional<int> pixels) {
-        return !pixels || GameSessionLayout::isStageLength(*pixels);
-    };
+/// Older records have none of the three members. A record that has them plays on that stage, and so must hold one that
+/// a drive could have had: a dock that leaves some of it above, and the width from whose right edge the layout put the
+/// tractor where the record starts it (the reader has refused fractions already).
+bool hasUsableStage(const SerializableRecording& record, std::optional<double> startStageWidth) {
+    const auto [width, height, dock] = std::tuple(record.stageWidth, record.stageHeight, record.dockHeight);
+    if (!width && !height && !dock) return true;
+    if (!width || !height || !dock) return false;
     // A dock of no depth is a stage that left no room for check boxes.
-    return isLength(record.stageWidth) && isLength(record.stageHeight) &&
-           (record.dockHeight == 0 || isLength(record.dockHeight));
+    return GameSessionLayout::isStageLength(*width) && GameSessionLayout::isStageLength(*height) && *dock >= 0 &&
+           *dock < *height && (!startStageWidth || *startStageWidth == *width);
 }
 
 bool hasUsableLog(const SerializableRecording& record) {
@@ -66,13 +69,23 @@ bool hasUsableLog(const SerializableRecording& record) {
 
 } // namespace
 
+/// The layout put the tractor at the stage's width less its reach. Adding the reach back gives that width, but for a
+/// rounding that the nearest whole pixel takes away.
+std::optional<double> GameSession::startStageWidth(const SerializableRecording& recording) {
+    if (std::isnan(recording.tractorX)) return std::nullopt;
+    TractorProperties tractor = *recording.tractorProperties;
+    TrailerProperties trailer = *recording.trailerProperties;
+    tractor.unitScale = trailer.unitScale = GameSessionLayout::UNIT_SCALE;
+    return std::round(recording.tractorX + recording.graphicsScale * GameSessionLayout::startReach(tractor, trailer));
+}
+
 void GameSession::checkReplay(const SerializableRecording& recording) {
     require(recording.tractorProperties && isUsable(*recording.tractorProperties), "tractor");
     require(recording.trailerProperties && isUsable(*recording.trailerProperties), "trailer");
     require(recording.vehicleProperties && isUsable(*recording.vehicleProperties), "driving properties");
     require(recording.lotSettings && isUsable(*recording.lotSettings), "lot");
     require(hasUsableStart(recording), "scale and start position");
-    require(hasUsableStage(recording), "stage");
+    require(hasUsableStage(recording, startStageWidth(recording)), "stage");
     require(hasUsableLog(recording), "log");
 }
 

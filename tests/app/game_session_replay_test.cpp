@@ -1,6 +1,7 @@
 #include <random>
 
 #include "app/recording/stored_form.h"
+#include "platform/runtime/amf/value.h"
 #include "platform/runtime/file_system.h"
 #include "support/scene_test.h"
 
@@ -277,9 +278,6 @@ TEST_F(ReplayTest, AHostileRecordIsRefusedBeforeAnythingChanges) {
         [](Record& r) { r.lotSettings->farWallDistance = 0; },
         [](Record& r) { r.lotSettings->farWallDistance = 2'000'000'000; },
         [](Record& r) { r.lotSettings->parkingSpaceWidth = -12; },
-        [](Record& r) { r.stageWidth = 0; },
-        [](Record& r) { r.stageHeight = -600; },
-        [](Record& r) { r.dockHeight = -1; },
     };
     chooseLot(PARALLEL);
     const std::vector<double> before = outcome();
@@ -297,16 +295,64 @@ TEST_F(ReplayTest, AHostileRecordIsRefusedBeforeAnythingChanges) {
     EXPECT_THAT(takeEvents(), IsEmpty());
 }
 
+TEST_F(ReplayTest, AStageThatContradictsItselfOrItsStartIsRefused) {
+    using amf::Value;
+    const VehicleRecording noDrive(share(scene->vehicleProperties()));
+    const Bytes written = encodeReplay(scene->buildSerializableRecording(noDrive)); // 1024 by 600, dock 30 or 33
+    const double startX = decodeReplay(written).tractorX;
+    const std::vector<amf::Member> cases[] = {
+        // no whole number of pixels, or none that a stage can have
+        {{"stageWidth", 1024.5}},
+        {{"stageHeight", 600.5}},
+        {{"dockHeight", 30.5}},
+        {{"stageWidth", NOT_A_NUMBER}},
+        {{"stageWidth", 3e9}},
+        {{"stageWidth", 0.0}},
+        {{"stageHeight", -600.0}},
+        {{"dockHeight", -1.0}},
+        // a dock as deep as its stage, or deeper
+        {{"dockHeight", 600.0}},
+        {{"dockHeight", 601.0}},
+        {{"dockHeight", 2147483647.0}},
+        // a width from which the layout would have started the tractor elsewhere
+        {{"stageWidth", 1.0}, {"stageHeight", 1.0}},
+        {{"stageWidth", 1025.0}},
+        {{"stageWidth", 2e9}},
+        {{"tractorX", startX + 1}},
+        // some of the stage, but not all
+        {{"dockHeight", Value()}},
+        {{"stageWidth", Value()}, {"stageHeight", Value()}},
+    };
+    const std::vector<double> before = outcome();
+    for (const auto& changes : cases) {
+        SCOPED_TRACE(&changes - cases);
+        Value record = amf::decode(written);
+        for (const amf::Member& change : changes) {
+            for (amf::Member& member : std::get<amf::TypedObject>(record).members) {
+                if (member.name == change.name) member.value = change.value;
+            }
+        }
+        EXPECT_THROW(scene->loadReplay(decodeReplay(amf::encode(record))), FormatError);
+    }
+    EXPECT_EQ(outcome(), before);
+    EXPECT_THAT(takeEvents(), IsEmpty());
+    scene->loadReplay(decodeReplay(written));
+}
+
 TEST_F(ReplayTest, ADriveOnAnyStageMakesARecordThatPlays) {
     for (const auto& [width, height] : {std::pair{0, 0}, {1, 600}, {80, 600}, {1024, 1}, {2'000'000'000, 600}}) {
-        for (const std::string_view lot : {PULL_THROUGH, PARALLEL}) {
+        for (const std::string_view lot : {BACK_IN, PULL_THROUGH, PARALLEL}) {
             resize(width, height);
             chooseLot(lot);
             states.toggleState();
             scene->vehicleProperties().setMaxSpeed(0.99 * scene->maxSpeed());
-            hold(1, 1, 12);
+            hold(1, 1, 6);
+            resize(height, width); // in the course of the drive
+            hold(1, 1, 6);
+            scene->stopRecording();
+            const Bytes file = encodeReplay(scene->buildSerializableRecording(*scene->getLastRecording()));
             states.toggleState();
-            scene->loadReplay(scene->buildSerializableRecording(*scene->getLastRecording()));
+            scene->loadReplay(decodeReplay(file));
             playToTheEnd();
             scene->quitReplay();
         }

@@ -29,6 +29,7 @@ ssize_t __real_write(int file, const void* data, size_t size);
 int __real_fsync(int file);
 int __real_close(int file);
 int __real_rename(const char* from, const char* to);
+int __real_link(const char* from, const char* to);
 
 int __wrap_open(const char* path, int flags, ...) {
     std::va_list rest;
@@ -60,6 +61,11 @@ int __wrap_close(int file) {
 
 int __wrap_rename(const char* from, const char* to) {
     return fateOf("rename") == CallFate::FAIL ? failWith(EACCES) : __real_rename(from, to);
+}
+
+/// As in a folder that allows no links.
+int __wrap_link(const char* from, const char* to) {
+    return fateOf("link") == CallFate::FAIL ? failWith(EPERM) : __real_link(from, to);
 }
 
 } // extern "C"

@@ -11,8 +11,8 @@ PROGRAM = os.path.abspath(sys.argv.pop(1))
 
 
 class DesktopTest(unittest.TestCase):
-    def start(self, **variables):
-        home = self.enterContext(tempfile.TemporaryDirectory())
+    def start(self, home=None, **variables):
+        home = home or self.enterContext(tempfile.TemporaryDirectory())
         kept = {name: value for name, value in os.environ.items() if name.endswith("SAN_OPTIONS")}
         program = self.enterContext(subprocess.Popen(
             [PROGRAM], cwd=home, env={"HOME": home, **kept, **variables}, stderr=subprocess.PIPE, text=True,
@@ -28,6 +28,26 @@ class DesktopTest(unittest.TestCase):
             log = program.communicate(timeout=60)[1]
             self.assertEqual(program.returncode, 0, log)
             self.assertNotIn("Unhandled", log)
+
+    def test_a_start_removes_what_the_exports_of_a_killed_run_left(self):
+        home = self.enterContext(tempfile.TemporaryDirectory())
+        edition = "web" if PROGRAM.endswith("study") else "mobile"
+        store, chosen, documents = (os.path.join(home, name) for name in (".local/share/quillane/" + edition,
+                                                                          "chosen", "Documents"))
+        for folder in store, chosen, documents:
+            os.makedirs(folder)
+        with open(os.path.join(store, "export-folders"), "wb") as notes:
+            notes.write(os.fsencode(chosen) + b"\0")
+        left = [os.path.join(folder, ".quillane-unfinished-1") for folder in (chosen, documents)]
+        for path in left + [os.path.join(chosen, "Run.qlx")]:
+            open(path, "w").close()
+
+        program = self.start(home, SDL_VIDEODRIVER="offscreen")
+        program.stderr.readline()
+        program.send_signal(signal.SIGTERM)
+        program.communicate(timeout=60)
+        self.assertEqual(os.listdir(chosen), ["Run.qlx"])
+        self.assertEqual(os.listdir(documents), [])
 
     def test_says_why_it_cannot_run(self):
         for variables, reason in [({"SDL_VIDEODRIVER": "dummy"}, "OpenGL ES 2 is not available"),

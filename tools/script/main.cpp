@@ -14,6 +14,7 @@
 #include "hosts/common/system.h"
 #include "hosts/headless/temporary_folder.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/file_system.h"
 #include "words.h"
 
 namespace quillane::script {
@@ -74,8 +75,12 @@ int runScript(const Options& options) {
     driver.device.printsLog = true;
     driver.device.setDiagonal(options.inches);
     driver.device.documents = home + "/Documents";
+    driver.device.exportNotes = home + "/export-folders";
     std::error_code ignored; // a home that cannot be written is a case to try the program in
     std::filesystem::create_directories(*driver.device.documents, ignored);
+    // As the desktop program starts
+    removeUnfinishedWrites(*driver.device.documents);
+    hosts::removeUnfinishedExports(*driver.device.exportNotes);
 
     const auto launch = [&driver](int width, int height) {
         driver.startEngine(width, height);

@@ -86,6 +86,15 @@ struct Codec<int> : Codec<double> {
     static int read(amf::Reader& in) { return checkedInt(in.readNumber()); }
 };
 
+/// For an int that a fraction would make up, rather than lose: a stage of 600.5 pixels is none that a drive had.
+struct Whole : Codec<double> {
+    static int read(amf::Reader& in) {
+        const double number = in.readNumber();
+        if (number != toInt(number)) throw FormatError("Expected a whole number");
+        return toInt(number);
+    }
+};
+
 template <>
 struct Codec<Color> : Codec<double> {
     /// Refuses here because NaN or infinity would be read as black.
@@ -120,18 +129,23 @@ struct Codec<RecordableVehicleAction> {
     }
 };
 
-template <class T>
-struct Codec<std::optional<T>> {
+/// A value of the inner codec, or null.
+template <class Inner>
+struct Nullable {
+    template <class T>
     static void write(amf::Writer& out, const std::optional<T>& value) {
         if (!value) return out.writeNull();
-        Codec<T>::write(out, *value);
+        Inner::write(out, *value);
     }
 
-    static std::optional<T> read(amf::Reader& in) {
+    static auto read(amf::Reader& in) -> std::optional<decltype(Inner::read(in))> {
         if (in.skipNull()) return std::nullopt;
-        return Codec<T>::read(in);
+        return Inner::read(in);
     }
 };
+
+template <class T>
+struct Codec<std::optional<T>> : Nullable<Codec<T>> {};
 
 template <class T>
 T readElement(amf::Reader& in) {
@@ -200,11 +214,10 @@ template <class Record>
 struct FormOf {
     using R = Record;
 
-    template <auto FIELD>
+    template <auto FIELD, class Coding = Codec<std::remove_cvref_t<decltype(std::declval<R>().*FIELD)>>>
     static constexpr Member<R> field(std::string_view name, bool isNeeded = false) {
-        using Type = std::remove_cvref_t<decltype(std::declval<R>().*FIELD)>;
-        return {name, [](amf::Writer& out, const R& record) { Codec<Type>::write(out, record.*FIELD); },
-                [](amf::Reader& in, R& record) { record.*FIELD = Codec<Type>::read(in); }, isNeeded};
+        return {name, [](amf::Writer& out, const R& record) { Coding::write(out, record.*FIELD); },
+                [](amf::Reader& in, R& record) { record.*FIELD = Coding::read(in); }, isNeeded};
     }
 
     template <auto GET, auto SET>
@@ -299,9 +312,9 @@ struct StoredForm<SerializableRecording> : FormOf<SerializableRecording> {
         field<&R::tractorProperties>("tractorProperties"),
         field<&R::trailerProperties>("trailerProperties"),
         field<&R::lotSettings>("lotSettings"),
-        field<&R::stageWidth>("stageWidth"),
-        field<&R::stageHeight>("stageHeight"),
-        field<&R::dockHeight>("dockHeight"),
+        field<&R::stageWidth, Nullable<Whole>>("stageWidth"),
+        field<&R::stageHeight, Nullable<Whole>>("stageHeight"),
+        field<&R::dockHeight, Nullable<Whole>>("dockHeight"),
     };
 };
 

@@ -61,7 +61,7 @@ void RecordingSaveLoadManager::onPressExport(const SaveLoadEvent& event) {
 }
 
 void RecordingSaveLoadManager::exportByEmail(const std::string& path, ByteView contents) {
-    if (!succeeds([&] { writeFileAtomically(path, contents); })) return showExportError();
+    if (!succeeds([&] { writeFileAtomically(path, contents, IfUnsynced::PUT_BACK_OLD); })) return showExportError();
     const std::string nativePath = FileEntry(path).nativePath();
     trace("Recording exported to ", nativePath);
     host().device.composeEmail({.subject = "My Quillane Recording", .attachments = {nativePath}},

@@ -1,8 +1,13 @@
 #include "hosts/common/system.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/runtime/errors.h"
@@ -26,13 +31,60 @@ Bytes readDataFile(const std::string& folder, std::string_view name) {
     return readFile(concat(folder, "/", name), MAX_SIZE);
 }
 
-Outcome saveChosenFile(const std::string& path, ByteView contents, IDevice& device) {
+namespace {
+
+/// Each noted folder is followed by a NUL, which no name of a folder holds. A kill can leave the last one unended.
+std::string readNotes(const std::string& notes) {
+    constexpr std::size_t MAX_SIZE = 1 << 20;
     try {
-        writeFileAtomically(path, contents);
+        return std::string(asText(readFile(notes, MAX_SIZE)));
+    } catch (const IoError&) {
+        return {};
+    }
+}
+
+/// Appends the folder of the file, unless it is noted already, in one write: two programs may append at once.
+void noteFolderOf(const std::string& path, const std::string& notes) {
+    std::error_code error;
+    const std::string folder = std::filesystem::weakly_canonical(path, error).parent_path().string(); // through links
+    if (error) throw IoError(concat("Cannot find the folder of ", path, ": ", error.message()));
+    const std::string noted = readNotes(notes);
+    const std::string entry = folder + '\0';
+    if (noted.starts_with(entry) || noted.find('\0' + entry) != std::string::npos) return;
+    // An entry that a kill has cut short is ended first, and then names no folder.
+    const std::string appended = noted.empty() || noted.ends_with('\0') ? entry : '\0' + entry;
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(notes).parent_path(), ignored);
+    const int file = ::open(notes.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    const bool isNoted =
+        file >= 0 && ::write(file, appended.data(), appended.size()) == std::ssize(appended) && ::fsync(file) == 0;
+    const int reason = errno;
+    if (file >= 0) ::close(file);
+    if (!isNoted) throw IoError(concat("Cannot note the folder ", folder, " in ", notes, ": ", std::strerror(reason)));
+}
+
+} // namespace
+
+Outcome saveChosenFile(const std::string& path, ByteView contents, const std::optional<std::string>& notes,
+                       IDevice& device) {
+    try {
+        if (notes) noteFolderOf(path, *notes);
+    } catch (const IoError& error) {
+        device.log(error.what()); // and the file is written all the same
+    }
+    try {
+        writeFileAtomically(path, contents, IfUnsynced::PUT_BACK_OLD);
         return Outcome::DONE;
     } catch (const IoError& error) {
         device.log(error.what());
         return Outcome::FAILED;
+    }
+}
+
+void removeUnfinishedExports(const std::string& notes) {
+    const std::string noted = readNotes(notes);
+    for (std::size_t start = 0, end; (end = noted.find('\0', start)) != std::string::npos; start = end + 1) {
+        removeUnfinishedWrites(noted.substr(start, end - start));
     }
 }
 

@@ -1,6 +1,7 @@
 // What the desktop host and the headless one do alike with the operating system.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,17 @@ void surviveFailedWrites();
 Bytes readDataFile(const std::string& folder, std::string_view name);
 
 /// What follows the choice of a path in a file dialog. A failure is logged.
-Outcome saveChosenFile(const std::string& path, ByteView contents, IDevice& device);
+///
+/// A file is written whole or not at all, and one that fails, however late, is left as it was. A kill can leave a
+/// hidden copy beside it, in a folder that nothing else leads back to; so the folder is first noted in `notes`, if
+/// there are any, for removeUnfinishedExports.
+Outcome saveChosenFile(const std::string& path, ByteView contents, const std::optional<std::string>& notes,
+                       IDevice& device);
 OpenedFile openChosenFile(const std::string& path, std::size_t maxSize, IDevice& device);
+
+/// Removes what killed writes have left in the folders that saveChosenFile has noted in `notes`. For the start of a
+/// program.
+void removeUnfinishedExports(const std::string& notes);
 
 /// Milliseconds since 1970.
 double systemTime();

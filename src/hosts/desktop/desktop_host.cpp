@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "hosts/common/start_up.h"
+#include "hosts/common/system.h"
 #include "hosts/desktop/user_folders.h"
+#include "platform/runtime/file_system.h"
 
 namespace quillane::hosts {
 
@@ -16,10 +18,18 @@ double now() {
     return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+/// Beside the store.
+std::string exportNotes(std::string_view edition) {
+    return findStoreFolder(edition) + "/export-folders";
+}
+
 } // namespace
 
 DesktopHost::DesktopHost(const WindowOptions& window, std::string_view edition)
-    : window_(window), storage_(findStoreFolder(edition)) {
+    : window_(window), storage_(findStoreFolder(edition)), services_(exportNotes(edition)) {
+    // A run that was killed may have left a hidden copy beside an export; the storage tidies its own folder itself.
+    removeUnfinishedWrites(findDocumentsFolder());
+    removeUnfinishedExports(exportNotes(edition));
     engine_.emplace(Host{window_, storage_, services_, services_, &audio_}, window_.size().width,
                     window_.size().height);
     input_.emplace(*engine_);

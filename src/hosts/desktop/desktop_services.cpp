@@ -27,7 +27,7 @@ void DesktopServices::saveWithDialog(Bytes contents, const std::string& defaultN
     chooseFile({"--save", "--confirm-overwrite", "--title=Save",
                 concat("--filename=", findDocumentsFolder(), "/", defaultName)},
                [this, contents = std::move(contents), onEnd](Outcome choice, const std::string& path) {
-                   onEnd(choice == Outcome::DONE ? saveChosenFile(path, contents, *this) : choice);
+                   onEnd(choice == Outcome::DONE ? saveChosenFile(path, contents, exportNotes_, *this) : choice);
                });
 }
 

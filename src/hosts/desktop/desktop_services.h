@@ -1,6 +1,9 @@
 // The desktop's files and what it offers as a device. Dialogs are zenity's; e-mail and links go through xdg-utils.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "hosts/desktop/child_processes.h"
 #include "platform/runtime/host.h"
 
@@ -8,6 +11,9 @@ namespace quillane::hosts {
 
 class DesktopServices final : public IFiles, public IDevice {
 public:
+    /// The folders of the files that its save dialog writes are noted in `exportNotes` (see saveChosenFile).
+    explicit DesktopServices(std::string exportNotes) : exportNotes_(std::move(exportNotes)) {}
+
     /// Delivers the answers of the programs that have ended. Call it between frames.
     void poll() { children_.poll(); }
 
@@ -37,6 +43,7 @@ private:
     void handOver(std::vector<std::string> command, const std::vector<std::string>& operands,
                   std::function<void(bool)> onEnd);
 
+    std::string exportNotes_;
     ChildProcesses children_;
 };
 

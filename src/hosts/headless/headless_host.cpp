@@ -61,7 +61,7 @@ void HeadlessHost::requestStoragePermission(std::function<void(bool)> onAnswer) 
 void HeadlessHost::saveWithDialog(Bytes contents, const std::string& defaultName, std::function<void(Outcome)> onEnd) {
     dialogs.push_back(defaultName);
     const std::optional<std::string> path = std::exchange(nextPick, std::nullopt);
-    answer(std::bind_front(onEnd, path ? saveChosenFile(*path, contents, *this) : Outcome::CANCELLED));
+    answer(std::bind_front(onEnd, path ? saveChosenFile(*path, contents, exportNotes, *this) : Outcome::CANCELLED));
 }
 
 void HeadlessHost::openWithDialog(const FileFilter& filter, std::size_t maxSize,

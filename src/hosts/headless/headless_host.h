@@ -50,6 +50,8 @@ public:
     bool vibrationCheckThrows = false, vibrationThrows = false;
     /// The file chosen in the next dialog. With none, the dialog is cancelled.
     std::optional<std::string> nextPick;
+    /// Where the folders of the files that the save dialog writes are noted, as on the desktop; nowhere if none.
+    std::optional<std::string> exportNotes;
     /// Whether dialogs, requests and e-mails stay unanswered for now, as on a real host while the program runs on.
     bool holdsAnswers = false;
     /// Whether the log goes to standard error rather than into `logLines`.

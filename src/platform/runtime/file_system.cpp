@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "platform/runtime/errors.h"
 #include "platform/runtime/strings.h"
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view UNFINISHED_PREFIX = ".quillane-unfinished-";
+constexpr std::string_view UNFINISHED_PREFIX = ".quillane-unfinished-", KEPT_SUFFIX = "-kept";
 
 class Descriptor {
 public:
@@ -75,6 +76,32 @@ void syncFolder(const std::string& folder, const std::string& given) {
     if (!parent.isOpen() || (::fsync(parent.get()) != 0 && errno != EINVAL)) {
         fail("sync the folder of", given, std::strerror(errno));
     }
+}
+
+/// Gives what the path holds a second name, `kept`, so that it can be put back: a link, or a copy where the folder
+/// allows none. Locks it as a file that is being written, so that no other program takes it for a leftover; one that
+/// the user's other programs hold locked is as safe. False, with errno set, if that cannot be done; nothing is kept of
+/// a path that holds nothing, and `kept` is then empty.
+bool keep(const std::string& path, std::string& kept, std::optional<Descriptor>& lock) {
+    ::unlink(kept.c_str());
+    if (::link(path.c_str(), kept.c_str()) != 0) {
+        std::error_code error(errno, std::generic_category());
+        if (error == std::errc::operation_not_permitted || error == std::errc::operation_not_supported ||
+            error == std::errc::too_many_links) {
+            fs::copy_file(path, kept, error);
+        }
+        if (error == std::errc::no_such_file_or_directory) {
+            kept.clear();
+            return true;
+        }
+        if (error) {
+            errno = error.value();
+            return false;
+        }
+    }
+    lock.emplace(::open(kept.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (lock->isOpen()) ::flock(lock->get(), LOCK_EX | LOCK_NB);
+    return true;
 }
 
 } // namespace
@@ -139,7 +166,7 @@ Bytes readFile(const std::string& path, std::size_t maxSize) {
     return contents;
 }
 
-void writeFileAtomically(const std::string& given, ByteView contents) {
+void writeFileAtomically(const std::string& given, ByteView contents, IfUnsynced ifUnsynced) {
     if (given.find('\0') != std::string::npos) fail("write", given, "Invalid name");
     const std::string path = throughLinks(given);
     const std::string folder = path.substr(0, path.rfind('/') + 1);
@@ -157,30 +184,47 @@ void writeFileAtomically(const std::string& given, ByteView contents) {
         opened = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     }
     const Descriptor file(opened);
-    const auto failWithErrno = [&](const std::string& unfinished) {
+    const auto failWithErrno = [&](std::initializer_list<const std::string*> unfinished) {
         const int error = errno;
-        if (!unfinished.empty()) ::unlink(unfinished.c_str());
+        for (const std::string* name : unfinished) {
+            if (!name->empty()) ::unlink(name->c_str());
+        }
         fail("write", given, std::strerror(error));
     };
     if (!file.isOpen() || ::flock(file.get(), LOCK_EX) != 0 || !writeAll(file, contents) || ::fsync(file.get()) != 0) {
-        failWithErrno(temporary);
+        failWithErrno({&temporary});
     }
+
+    // What the path held, under another name until the new contents are sure to stay; empty if it held nothing.
+    std::string kept;
+    const auto syncOrPutBack = [&] {
+        try {
+            syncFolder(folder, given);
+        } catch (const IoError&) {
+            if (ifUnsynced == IfUnsynced::PUT_BACK_OLD) {
+                kept.empty() ? ::unlink(path.c_str()) : std::rename(kept.c_str(), path.c_str());
+            }
+            throw;
+        }
+        if (!kept.empty()) ::unlink(kept.c_str());
+    };
 
     if (temporary.empty()) {
         const std::string unnamed = concat("/proc/self/fd/", file.get());
         // A file that is not there yet is linked into place; one that is, is replaced by way of a name of its own.
-        if (::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            return syncFolder(folder, given);
-        }
-        if (errno != EEXIST) failWithErrno("");
+        if (::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return syncOrPutBack();
+        if (errno != EEXIST) failWithErrno({});
         temporary = concat(folder, UNFINISHED_PREFIX, ::getpid());
         ::unlink(temporary.c_str());
-        if (::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-            failWithErrno("");
-        }
+        if (::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) failWithErrno({});
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) failWithErrno(temporary);
-    syncFolder(folder, given);
+    std::optional<Descriptor> keptLock;
+    if (ifUnsynced == IfUnsynced::PUT_BACK_OLD) {
+        kept = concat(temporary, KEPT_SUFFIX);
+        if (!keep(path, kept, keptLock)) failWithErrno({&temporary});
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) failWithErrno({&temporary, &kept});
+    syncOrPutBack();
 }
 
 void removeUnfinishedWrites(const std::string& folder) {

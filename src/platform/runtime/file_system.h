@@ -48,11 +48,22 @@ private:
 /// Throws an IoError that names the file and the reason.
 Bytes readFile(const std::string& path, std::size_t maxSize);
 
-/// Creates or replaces a file, and returns when it is on the disk. Whatever happens, the path holds either what it
-/// held before or all of the new contents. Throws an IoError that names the file and the reason.
-void writeFileAtomically(const std::string& path, ByteView contents);
+/// What a write leaves that has put the new contents in place, but could not sync their folder, so that they might not
+/// outlast a power cut.
+enum class IfUnsynced {
+    KEEP_NEW,     // for a write that is tried again until it works
+    PUT_BACK_OLD, // for one whose failure the user is told of, who then expects the file as it was
+};
 
-/// Removes the temporary files that writeFileAtomically leaves behind when its process is killed.
+/// Creates or replaces a file, and returns when it is on the disk. Whatever happens, the path holds either what it
+/// held before or all of the new contents. Throws an IoError that names the file and the reason; the path then holds
+/// what it held before, unless only the folder's sync has failed and `ifUnsynced` keeps the new contents.
+///
+/// A process that is killed while replacing a file can leave a hidden copy of the new file or of the old one in the
+/// same folder, which removeUnfinishedWrites removes.
+void writeFileAtomically(const std::string& path, ByteView contents, IfUnsynced ifUnsynced = IfUnsynced::KEEP_NEW);
+
+/// Removes what writeFileAtomically has left in the folder when its process was killed.
 void removeUnfinishedWrites(const std::string& folder);
 
 } // namespace quillane::inline runtime

@@ -60,7 +60,7 @@ protected:
     }
 
     TemporaryFolder home;
-    DesktopServices services;
+    DesktopServices services{home / "export-folders"};
 
 private:
     std::map<std::string, std::optional<std::string>> saved_;
