@@ -90,6 +90,7 @@ public:
 
     /// Stage pixels in a drawing unit.
     double graphicsScale() const { return layout_.graphicsScale(); }
+    double tractorStartX() const { return layout_.tractorStartX(); }
 
     // Recording
 

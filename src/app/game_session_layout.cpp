@@ -209,12 +209,11 @@ double GameSessionLayout::startReach(const TractorProperties& tractor, const Tra
 }
 
 void GameSessionLayout::placeTractorX() {
-    const double x =
+    tractorStartX_ =
         width_ - graphicsScale_ * startReach(gameSession_.tractorProperties(), gameSession_.trailerProperties());
-    start_ = {x, graphicsScale_, width_, height_, row_ ? dockHeight() : 0};
-    tractor_->setX(x);
+    tractor_->setX(tractorStartX_);
     trailer_->alignToTractor();
-    hint_.setX(x - 20);
+    hint_.setX(tractorStartX_ - 20);
 }
 
 void GameSessionLayout::resetTractorY() {

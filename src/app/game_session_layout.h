@@ -87,14 +87,7 @@ public:
     /// Stage pixels in a drawing unit.
     double graphicsScale() const { return graphicsScale_; }
 
-    /// Where the tractor was last put at its start, on what stage and at what scale. A window resized during a drive
-    /// changes the lot's stage and scale, but not these: they stay as the drive began.
-    struct Start {
-        double tractorX = NOT_A_NUMBER;
-        double graphicsScale = NOT_A_NUMBER;
-        int stageWidth = 0, stageHeight = 0, dockHeight = 0; // no dock before the first lot
-    };
-    const Start& start() const { return start_; }
+    double tractorStartX() const { return tractorStartX_; }
 
     const std::shared_ptr<ObstacleWall>& topWall() const { return topWall_; }
     const std::shared_ptr<ObstacleWall>& leftWall() const { return leftWall_; }
@@ -129,7 +122,7 @@ private:
     std::optional<int> heldDockHeight_;
     double graphicsScale_ = 0.36;
     double farWallDistance_ = NOT_A_NUMBER;
-    Start start_;
+    double tractorStartX_ = NOT_A_NUMBER;
 
     std::shared_ptr<ObstacleWall> topWall_, leftWall_, bottomWall_;
     std::shared_ptr<Quad> topWallFill_, bottomWallFill_;

@@ -31,13 +31,12 @@ SerializableRecording GameSession::buildSerializableRecording(const VehicleRecor
     SerializableRecording record = recording.serialize();
     record.tractorProperties = tractorProps_.clone();
     record.trailerProperties = trailerProps_.clone();
-    // Where the drive began: a replay lays its lot out on that stage and puts the tractor there.
-    const GameSessionLayout::Start& start = layout_.start();
-    record.graphicsScale = start.graphicsScale;
-    record.tractorX = start.tractorX;
-    record.stageWidth = start.stageWidth;
-    record.stageHeight = start.stageHeight;
-    record.dockHeight = start.dockHeight;
+    // During a drive the lot keeps the stage and scale that it began with, whatever the window has become.
+    record.graphicsScale = graphicsScale();
+    record.tractorX = tractorStartX();
+    record.stageWidth = layout_.stageWidth();
+    record.stageHeight = layout_.stageHeight();
+    record.dockHeight = layout_.dockHeight();
     record.lotSettings = lotSettings();
     return record;
 }
