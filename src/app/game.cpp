@@ -151,7 +151,7 @@ void Game::onResuming() {
 void Game::startAfreshIfDue() {
     if (isBusy() || Save::isWriting()) return;
     nativeWindow().unlisten(Event::ENTER_FRAME, this, &Game::startAfreshIfDue);
-    // Not if it has failed to store a change, which would be lost: it tries again when it is next turned to.
+    // Not if a change is still to be stored, which would be lost: it tries again when it is next turned to.
     if (Save::isBehindStore()) Runtime::current().requestRestart();
 }
 

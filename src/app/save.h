@@ -86,7 +86,7 @@ public:
     static bool hasSavedRecordings();
     static int numSavedRecordings();
 
-    /// Whether the store is still being written, or is to be within a second.
+    /// Whether a write of the store is under way.
     static bool isWriting();
     /// Whether another window has stored what this one does not show, and this one has stored all that it has
     /// changed: then it can start afresh from the store and lose nothing. Reads the store again.

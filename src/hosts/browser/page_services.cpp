@@ -63,9 +63,10 @@ std::optional<bool> PageServices::write(std::string_view name, Rewrite rewrite, 
 }
 
 JsValue PageServices::rewriteBlock(const JsValue& stored) {
-    std::optional<Bytes> found; // what is not bytes cannot be read
-    if (!stored.isUndefined()) found = stored.instanceof (JsValue::global("Uint8Array")) ? bytesOf(stored) : Bytes();
-    const auto rewritten = rewrite_ ? rewrite_(found) : std::nullopt;
+    // What is not bytes cannot be a block.
+    const Bytes found = stored.instanceof (JsValue::global("Uint8Array")) ? bytesOf(stored) : Bytes();
+    const FoundBytes block(found);
+    const auto rewritten = rewrite_ ? rewrite_(stored.isUndefined() ? nullptr : &block) : std::nullopt;
     if (!rewritten) return JsValue::null();
     JsValue answer = JsValue::object();
     answer.set("block", toTypedArray(ByteView(rewritten->bytes)));

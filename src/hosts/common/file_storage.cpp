@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 #include <utility>
@@ -31,6 +33,38 @@ bool isAbsent(const std::string& path) {
     std::error_code ignored;
     return fs::status(path, ignored).type() == fs::file_type::not_found;
 }
+
+/// Reads the file only as far as it is asked to. What stands in the place of a block and is no file cannot be one.
+class FoundFile final : public IStorage::Found {
+public:
+    explicit FoundFile(std::string path) : path_(std::move(path)) {}
+
+    Bytes last(std::size_t count) const override {
+        if (!isFile()) return {};
+        const int file = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        struct stat status {};
+        Bytes end;
+        const bool isRead = file >= 0 && ::fstat(file, &status) == 0 && [&] {
+            end.resize(std::min<std::uint64_t>(count, status.st_size));
+            return ::pread(file, end.data(), end.size(), status.st_size - end.size()) ==
+                   static_cast<ssize_t>(end.size());
+        }();
+        const int error = errno;
+        if (file >= 0) ::close(file);
+        if (!isRead) throw IoError(concat("Cannot read ", path_, ": ", std::strerror(error)));
+        return end;
+    }
+
+    Bytes all() const override { return isFile() ? readFile(path_, MAX_BLOCK_SIZE) : Bytes(); }
+
+private:
+    bool isFile() const {
+        std::error_code ignored;
+        return fs::status(path_, ignored).type() == fs::file_type::regular;
+    }
+
+    std::string path_;
+};
 
 /// Closes its file when it goes.
 class Lock {
@@ -81,12 +115,8 @@ std::optional<bool> FileStorage::write(std::string_view name, Rewrite rewrite, s
     const Lock lock(pathOf(concat(name, ".lock")));
     if (!lock.isHeld()) return false;
     try {
-        std::optional<Bytes> stored;
-        const fs::file_type type = fs::status(pathOf(name), ignored).type();
-        // What stands in the place of a block and is no file cannot be one. A file that cannot be read now may be
-        // read later.
-        if (type != fs::file_type::not_found) stored = type == fs::file_type::regular ? read(name) : Bytes();
-        const std::optional<Rewritten> rewritten = rewrite(stored);
+        const FoundFile found(pathOf(name));
+        const std::optional<Rewritten> rewritten = rewrite(isAbsent(pathOf(name)) ? nullptr : &found);
         if (!rewritten || rewritten->bytes.size() > MAX_BLOCK_SIZE) return false; // it could not be read back
         if (rewritten->setsAside && !setAside(name)) return false;
         writeFileAtomically(pathOf(name), rewritten->bytes);

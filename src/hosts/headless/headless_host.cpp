@@ -20,7 +20,9 @@ std::optional<bool> MemoryStorage::write(std::string_view name, Rewrite rewrite,
         lateEnds_.push_back(std::bind_front(onLateEnd, false));
         return std::nullopt;
     }
-    const std::optional<Rewritten> rewritten = rewrite(read(name));
+    const std::optional<Bytes> found = read(name);
+    const std::optional<Rewritten> rewritten =
+        rewrite(found ? &static_cast<const Found&>(FoundBytes(*found)) : nullptr);
     if (rewritten) {
         auto stored = blocks.extract(std::string(name));
         if (rewritten->setsAside && stored) {

@@ -4,6 +4,7 @@
 // (runtime.h) to have it run between frames, and only while its owner lives.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -54,9 +55,30 @@ public:
         /// The block found is kept under a name of its own that was not in use, rather than replaced.
         bool setsAside = false;
     };
-    /// Makes it from the block as it is stored by then: nothing if there is none, and no bytes at all if there is one
-    /// that cannot be read. Nothing leaves the block as it is.
-    using Rewrite = std::function<std::optional<Rewritten>(const std::optional<Bytes>& stored)>;
+    /// A block as a write finds it. Its bytes are read when they are asked for, so that a look at its end costs little.
+    class Found {
+    public:
+        virtual ~Found() = default;
+        /// Its last bytes, as many as there are up to `count`. Throws an IoError.
+        virtual Bytes last(std::size_t count) const = 0;
+        /// No bytes at all for one that is not a block, such as a folder in its place. Throws an IoError.
+        virtual Bytes all() const = 0;
+    };
+    /// The block found in bytes that have been read already.
+    class FoundBytes final : public Found {
+    public:
+        explicit FoundBytes(ByteView bytes) : bytes_(bytes) {}
+        Bytes last(std::size_t count) const override {
+            const ByteView end = bytes_.last(std::min(count, bytes_.size()));
+            return {end.begin(), end.end()};
+        }
+        Bytes all() const override { return {bytes_.begin(), bytes_.end()}; }
+
+    private:
+        ByteView bytes_;
+    };
+    /// Makes it from the block as it is stored by then, null if there is none. Nothing leaves the block as it is.
+    using Rewrite = std::function<std::optional<Rewritten>(const Found* stored)>;
 
     virtual ~IStorage() = default;
     /// Nothing if there is no such block; throws an IoError if there is one that cannot be read.

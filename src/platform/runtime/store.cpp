@@ -76,6 +76,8 @@ amf::TypedObject decodeBlock(ByteView block) {
 Store::Store(std::string name) : name_(std::move(name)) {
     open();
     nativeWindow().listen(Runtime::SUSPENDING, this, [this] { flush(); });
+    // So that it is written when the application looks whether to start afresh.
+    nativeWindow().listen(Runtime::RESUMING, this, [this] { flush(); });
 }
 
 void Store::seal(Bytes& block) {
@@ -98,23 +100,23 @@ void Store::setIn(amf::TypedObject& data, std::string_view key, amf::Value value
 /// A block that cannot be read leaves the store empty, and the first write sets it aside.
 void Store::open() {
     try {
-        if (const std::optional<Bytes> block = host().storage.read(name_)) takeStored(*block);
+        if (const std::optional<Bytes> block = host().storage.read(name_)) takeStored(IStorage::FoundBytes(*block));
     } catch (const Error& error) {
         trace("The store ", name_, " cannot be read: ", error.what());
     }
     data_ = stored_;
 }
 
-void Store::takeStored(const Bytes& block) {
-    const Checksum checksum = checksumIn(block);
-    if (checksum != 0 && checksum == storedChecksum_) return; // it knows this one
-    stored_ = decodeBlock(block);
+void Store::takeStored(const IStorage::Found& block) {
+    const Checksum checksum = checksumIn(block.last(sizeof(Checksum)));
+    if (checksum != 0 && checksum == storedChecksum_) return; // it knows this one, and need not read it all
+    stored_ = decodeBlock(block.all());
     storedChecksum_ = checksum;
 }
 
 bool Store::isBehind() {
     try {
-        if (const std::optional<Bytes> block = host().storage.read(name_)) takeStored(*block);
+        if (const std::optional<Bytes> block = host().storage.read(name_)) takeStored(IStorage::FoundBytes(*block));
     } catch (const Error&) {
         // It is for the next write to set aside, and what this program shows is all that can be kept of it.
     }
@@ -148,7 +150,7 @@ bool Store::flush(std::function<void()> onLateFailure) {
     // Not emplace(): clang 14 finds a nested type with member initialisers not default-constructible.
     writing_ = Write();
     if (onLateFailure) writing_->onLateFailures.push_back(std::move(onLateFailure));
-    const auto rewrite = [watched = Watched<Store>(this)](const std::optional<Bytes>& stored) {
+    const auto rewrite = [watched = Watched<Store>(this)](const IStorage::Found* stored) {
         return watched ? watched->rewrite(stored) : std::optional<IStorage::Rewritten>();
     };
     // At once, and not in a frame: a page that is being hidden runs none, and its last changes follow this write.
@@ -162,7 +164,7 @@ bool Store::flush(std::function<void()> onLateFailure) {
     return *hasWorked;
 }
 
-std::optional<IStorage::Rewritten> Store::rewrite(const std::optional<Bytes>& stored) {
+std::optional<IStorage::Rewritten> Store::rewrite(const IStorage::Found* stored) {
     try {
         bool isDamaged = false;
         try {

@@ -1,7 +1,7 @@
 // Values under keys that outlast the run, kept as one block of the host's storage.
 //
-// A change is written within a second, when the program is suspended, or at once by `flush`. A block that cannot be
-// read is set aside by the write that finds it, and the store goes on from what the program has; it is never
+// A change is written within a second, when the program is suspended or resumed, or at once by `flush`. A block that
+// cannot be read is set aside by the write that finds it, and the store goes on from what the program has; it is never
 // overwritten.
 //
 // Other programs may keep the same store, such as a second window of the program. Each change is therefore kept as
@@ -53,8 +53,8 @@ public:
 
     /// Whether there is anything that storage does not have yet.
     bool isChanged() const { return !changes_.empty(); }
-    /// Whether a write is under way, or due within a second.
-    bool isWriting() const { return writing_ || (isChanged() && isFlushDueSoon_); }
+    /// Whether the host has not yet told how a write has ended.
+    bool isWriting() const { return writing_.has_value(); }
     /// Whether storage holds what this program does not show: what another program has written since, or less than a
     /// change of its own that it has refused. Reads the store again to find out.
     bool isBehind();
@@ -80,9 +80,10 @@ private:
     };
 
     void open();
-    /// Takes a block that another program has written as what storage holds. Throws a FormatError if it is damaged.
-    void takeStored(const Bytes& block);
-    std::optional<IStorage::Rewritten> rewrite(const std::optional<Bytes>& stored);
+    /// Takes a block that another program has written as what storage holds. Throws a FormatError if it is damaged,
+    /// and an IoError if it cannot be read.
+    void takeStored(const IStorage::Found& block);
+    std::optional<IStorage::Rewritten> rewrite(const IStorage::Found* stored);
     void endWrite(bool hasWorked);
     void onWriteFailed();
     void flushAfter(double milliseconds, bool& isDue);

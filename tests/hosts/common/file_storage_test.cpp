@@ -43,8 +43,8 @@ TEST(FileStorage, GivesEachWriteTheBlockAsStoredByThenAndLeavesOneThatItIsNotGiv
     const TemporaryFolder home;
     FileStorage first(home.path()), second(home.path());
     std::vector<std::string> given;
-    const auto count = [&](const std::optional<Bytes>& stored) {
-        given.emplace_back(stored ? asText(*stored) : "none");
+    const auto count = [&](const IStorage::Found* stored) {
+        given.emplace_back(stored ? asText(stored->all()) : "none");
         const std::string text = concat(given.size());
         return std::optional(IStorage::Rewritten{{text.begin(), text.end()}});
     };
@@ -56,7 +56,7 @@ TEST(FileStorage, GivesEachWriteTheBlockAsStoredByThenAndLeavesOneThatItIsNotGiv
     std::filesystem::remove(home / "block");
     std::filesystem::create_directory(home / "block");
     given.clear();
-    const auto setAside = [&](const std::optional<Bytes>& stored) {
+    const auto setAside = [&](const IStorage::Found* stored) {
         auto rewritten = count(stored);
         rewritten->setsAside = true;
         return rewritten;
