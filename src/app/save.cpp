@@ -119,8 +119,9 @@ void putSlot(std::size_t index, amf::Value entry, amf::Value replaced, std::func
         const amf::Value now = entryIn(listIn(data, RECORDINGS), index);
         if (amf::haveSameContents(now, entry)) return true; // made already, or an empty slot past the end
         if (!amf::haveSameContents(now, replaced)) return false;
-        putEntryIn(data, RECORDINGS, index, entry);
         amf::Array slots = listIn(data, RECORDINGS);
+        if (index >= slots.size()) slots.resize(index + 1);
+        slots[index] = entry;
         while (shrinksTo && slots.size() > *shrinksTo && slots.back() == amf::Value()) slots.pop_back();
         Store::setIn(data, RECORDINGS, std::move(slots));
         return true;

@@ -142,11 +142,10 @@ async function typeName(user, name) {
   await user.page.keyboard.type(name);
 }
 
-/** After a failed save: the error is read and the drive ends. */
-async function seeSaveError(user, error = /^Unable to save\. The storage/) {
-  await user.see(error);
+/** The error of a save, which in a page comes after the drive has ended as on a save. */
+async function seeSaveError(user) {
+  await user.see(/^Unable to save\. The storage/);
   await user.press('Close');
-  await user.press('Reset');
 }
 
 /** Waits for the writes that the tab has begun: the database lets a later reading wait for them. */
