@@ -363,22 +363,19 @@ Save::Written Save::saveRecording(const SaveData& data, std::function<void(Writt
     if (data.recording()) written = std::make_shared<const Bytes>(encodeReplay(*data.recording()));
     const amf::Value replaced = shownSlot(index);
     const std::size_t length = listOf(RECORDINGS).size();
-    // What it comes to if the write ends before the flush does; later it is for `onLateTrouble`. Only the first
-    // trouble counts.
+    // What it comes to if the write ends before the flush does; later it is for `onLateTrouble`. The slot then shows
+    // what it showed before. A write that is reported as failed may have taken place all the same, so the old replay
+    // is put back in the store too. Only the first trouble counts.
     const auto outcome = std::make_shared<std::optional<Written>>();
     const auto isLate = std::make_shared<bool>(false);
-    const auto report = [outcome, isLate, onLateTrouble](Written trouble) {
+    const auto putBack = [=](Written trouble) {
         if (*outcome) return;
         *outcome = trouble;
+        putSlot(index, replaced, written, {}, length);
         if (*isLate && onLateTrouble) onLateTrouble(trouble);
     };
-    putSlot(index, written, replaced, [report] { report(Written::REFUSED); });
-    // A write that is reported as failed may have taken place all the same, so the slot's old replay is put back.
-    const auto putBack = [index, written, replaced, length, report] {
-        putSlot(index, replaced, written, {}, length);
-        report(Written::FAILED);
-    };
-    if (!store().flush(putBack)) putBack();
+    putSlot(index, written, replaced, [putBack] { putBack(Written::REFUSED); });
+    if (!store().flush([putBack] { putBack(Written::FAILED); })) putBack(Written::FAILED);
     *isLate = true;
     if (*outcome) return **outcome;
     trace("Recording saved to slot ", index);

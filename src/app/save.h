@@ -86,7 +86,7 @@ public:
     static bool hasSavedRecordings();
     static int numSavedRecordings();
 
-    /// Whether a write of the store is under way.
+    /// Whether a write of the store is under way, or is to be within a second.
     static bool isWriting();
     /// Whether another window has stored what this one does not show, and this one has stored all that it has
     /// changed: then it can start afresh from the store and lose nothing. Reads the store again.

@@ -136,6 +136,7 @@ TEST_F(SaveTest, RefusesToReplaceWhatAnotherWindowHasPutInASlotMeanwhile) {
     saveElsewhere("x", 1);
     EXPECT_TRUE(Save::isBehindStore());
     EXPECT_EQ(store("c", 1), Save::Written::REFUSED);
+    EXPECT_EQ(slots(), "ab") << "as it showed before";
     Save::deleteRecording(1);
     EXPECT_TRUE(save("d", 0));
     EXPECT_TRUE(Save::isBehindStore());

@@ -97,7 +97,7 @@ TEST_F(FreshStart, ARenameFromAnOldViewIsRefusedAndTheFreshStartFollowsIt) {
     EXPECT_TRUE(showsText("Unable to save: another window has changed this slot meanwhile."));
     EXPECT_FALSE(isDue());
     clickText("Close");
-    frames();
+    frames(FRAMES_PER_SECOND); // in which the store writes that the slot shows as before
     EXPECT_TRUE(isDue());
     restart();
     EXPECT_EQ(storedName(0), "Other");

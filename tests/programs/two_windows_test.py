@@ -20,6 +20,8 @@ from script_tool import ScriptTool
 
 PROGRAM = os.path.abspath(sys.argv.pop(1))
 IS_MOBILE = PROGRAM.endswith("mobile")
+# The sanitizers need descriptors of their own when an error is thrown, which a limit on them would take away.
+CAN_LIMIT_DESCRIPTORS = "/sanitize/" not in PROGRAM
 SLOTS = 7 if IS_MOBILE else 10
 SAVE_ERROR = "Unable to save. The storage may be full or read-only."
 REFUSAL = "Unable to save: another window has changed this slot meanwhile."
@@ -190,9 +192,10 @@ class TwoWindowsTest(unittest.TestCase):
                 damage(home)
                 damages += 1
                 action = "save"
-            failing = action == "fail"
-            if failing:
+            failing = action == "fail" and CAN_LIMIT_DESCRIPTORS
+            if action == "fail":
                 action = chance.choice(["save", "tractor"])
+            if failing:
                 window.fail_after_rename(True)
             if action in ("save", "kill saving"):
                 slot, shown = window.open_save_dialog(chance)

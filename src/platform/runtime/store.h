@@ -53,8 +53,8 @@ public:
 
     /// Whether there is anything that storage does not have yet.
     bool isChanged() const { return !changes_.empty(); }
-    /// Whether the host has not yet told how a write has ended.
-    bool isWriting() const { return writing_.has_value(); }
+    /// Whether a write is under way, or due within a second for what is changed.
+    bool isWriting() const { return writing_ || (isChanged() && isFlushDueSoon_); }
     /// Whether storage holds what this program does not show: what another program has written since, or less than a
     /// change of its own that it has refused. Reads the store again to find out.
     bool isBehind();
