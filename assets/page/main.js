@@ -36,20 +36,21 @@ async function orNotice(predicate, work) {
   }
 }
 
-/** Another tab may have written the store meanwhile: then the program starts afresh from it, once it has written. */
+/** Once the program has asked to start afresh, it does so as soon as it has written what it had. */
 function startAfreshIfAsked(host, storage) {
   if (host.isRestartRequested()) storage.settled().then(() => location.reload());
   return host.isRestartRequested();
 }
 
-/** Whether the tab, turned back to, starts afresh: it is known once what it had not written yet is in the store. */
+/** Whether the tab, turned back to, starts afresh at once. It may do so later, once the learner has finished. */
 let resumed = Promise.resolve(false);
 
 function listenToLifecycle(host, storage) {
+  // The program decides once it knows what the other tabs have stored, and has written what it had itself.
   const resume = () => resumed = storage.refresh().then(async () => {
-    host.resume();
     // A write that ends may start the one that waited for it.
     for (let last; last !== storage.settled();) await (last = storage.settled());
+    host.resume();
     return startAfreshIfAsked(host, storage);
   });
   addEventListener('blur', () => host.loseFocus());

@@ -1,8 +1,10 @@
 // Named blocks of bytes in IndexedDB. They are all read before the program starts, which cannot wait for them.
 // Other tabs of the page keep the same blocks: each write is made from the block as it is stored by then, in one
-// transaction, and every tab is told of it.
+// transaction, and every tab is told of it. A write that another tab keeps waiting fails.
 
 const BLOCKS = 'blocks';
+/** Milliseconds: longer than another tab takes to write a store of long replays. */
+const WAIT = 2000;
 
 function resultOf(request) {
   return new Promise((resolve, reject) => {
@@ -15,11 +17,12 @@ export class BlockStorage {
   #name;
   #database = null;
   #blocks = new Map();
-  /** The copies of unreadable blocks. Every write carries them, so that none can replace an original without. */
-  #setAside = new Map();
   #channel = null;
   #lastWrite = Promise.resolve(true);
-  /** Makes the bytes to write from those stored, or null to leave them. The host sets it. */
+  /**
+   * Makes {block, setsAside} to write from the block stored, or null to leave it. The host sets it. With setsAside the
+   * block found is first put under a name of its own.
+   */
   rewrite = () => null;
 
   /** Where the blocks cannot be read, there seem to be none and every write fails, so that none is overwritten. */
@@ -75,12 +78,18 @@ export class BlockStorage {
       return null;
     }
     const blocks = transaction.objectStore(BLOCKS);
-    let written = null;
+    const written = new Map();
+    // Until the block is read, another tab's transaction may be holding this one up.
+    const giveUp = setTimeout(() => transaction.abort(), WAIT);
+    const names = blocks.getAllKeys();
     blocks.get(name).onsuccess = ({target: {result: stored}}) => {
+      clearTimeout(giveUp);
       try {
-        written = this.rewrite(stored);
-        if (written === null) return transaction.abort();
-        for (const [key, block] of [...this.#setAside, [name, written]]) blocks.put(block, key);
+        const rewritten = this.rewrite(stored);
+        if (rewritten === null) return transaction.abort();
+        if (rewritten.setsAside) written.set(nameAside(name, names.result), stored);
+        written.set(name, rewritten.block);
+        for (const [key, block] of written) blocks.put(block, key);
         transaction.commit?.(); // a page that is being left gets no later chance
       } catch (error) {
         console.log(`${name} cannot be stored: ${error}`);
@@ -88,10 +97,15 @@ export class BlockStorage {
       }
     };
     this.#lastWrite = new Promise(resolve => {
-      transaction.onabort = () => resolve(false);
+      transaction.onabort = () => {
+        clearTimeout(giveUp);
+        resolve(false);
+      };
       transaction.oncomplete = () => {
-        this.#blocks.set(name, written);
-        this.#channel.postMessage({key: name, block: written});
+        for (const [key, block] of written) {
+          this.#blocks.set(key, block);
+          this.#channel.postMessage({key, block});
+        }
         resolve(true);
       };
     });
@@ -102,14 +116,12 @@ export class BlockStorage {
   settled() {
     return this.#lastWrite;
   }
+}
 
-  setAside(name) {
-    for (let number = 1; ; ++number) {
-      const newName = `${name}.unreadable-${number}`;
-      if (this.#blocks.has(newName)) continue;
-      this.#setAside.set(newName, this.#blocks.get(name));
-      this.#blocks.set(newName, this.#blocks.get(name)).delete(name);
-      return newName;
-    }
+/** The first of its names for an unreadable copy that is not in use. */
+function nameAside(name, names) {
+  for (let number = 1; ; ++number) {
+    const newName = `${name}.unreadable-${number}`;
+    if (!names.includes(newName)) return newName;
   }
 }

@@ -12,6 +12,7 @@
 #include "framework/util/asset_loader.h"
 #include "platform/display/engine.h"
 #include "platform/kit/focus_manager.h"
+#include "platform/kit/pop_up_manager.h"
 
 namespace quillane::app {
 
@@ -27,6 +28,7 @@ constexpr double INFO_DEAF_SECONDS = 0.1;
 
 Game::Game() {
     Save::initSave();
+    nativeWindow().listen(Runtime::RESUMING, this, &Game::onResuming);
     AssetLoader::instance().listen(Event::COMPLETE, this, &Game::onAssetsLoaded);
     Globals::startLoadingAssets();
 }
@@ -136,6 +138,26 @@ void Game::onReturnToGame() {
     gameUI_->unlisten(MenuEvent::PRESSED_INFO, this);
     animationClock().delayCall(this, INFO_DEAF_SECONDS,
                                [this] { gameUI_->listen(MenuEvent::PRESSED_INFO, this, &Game::onPressInfo); });
+}
+
+// Starting afresh
+
+/// From then on it looks at every frame whether it can.
+void Game::onResuming() {
+    nativeWindow().listen(Event::ENTER_FRAME, this, &Game::startAfreshIfDue);
+    startAfreshIfDue();
+}
+
+void Game::startAfreshIfDue() {
+    if (isBusy() || Save::isWriting()) return;
+    nativeWindow().unlisten(Event::ENTER_FRAME, this, &Game::startAfreshIfDue);
+    // Not if a change is still to be stored, which would be lost: it tries again when it is next turned to.
+    if (Save::isBehindStore()) Runtime::current().requestRestart();
+}
+
+bool Game::isBusy() const {
+    const bool isPlaying = gameUI_ && (gameStateController_.state() == GameState::DRIVING || gameUI_->isBusy());
+    return isPlaying || kit::PopUpManager::hasModalPopUp();
 }
 
 } // namespace quillane::app

@@ -3,6 +3,10 @@
 // It starts up in steps, each of which waits for the one before: the store, the pictures, the theme and the splash
 // screen, the lots, the vehicles. Once Start has been pressed too, it shows the game screen, and from then on switches
 // between that, the tractor setup screen and the information screen. A data file that cannot be read ends the chain.
+//
+// When the learner turns back to the window after another window of the program has changed the store, it starts
+// afresh, so that all it shows comes from the store: as soon as that breaks off nothing, neither a drive, a replay nor
+// a dialog whose answer is still to be carried out.
 #pragma once
 
 #include <memory>
@@ -39,6 +43,10 @@ private:
     void onPressSettings();
     void onPressInfo();
     void onReturnToGame();
+
+    void onResuming();
+    void startAfreshIfDue();
+    bool isBusy() const;
 
     bool pressedStart_ = false;
     std::shared_ptr<SplashScreen> splashScreen_;

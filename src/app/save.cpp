@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <utility>
 
 #include "app/app_constants.h"
@@ -29,6 +30,8 @@ constexpr std::string_view LAST_BROWSE_PATH = "lastBrowsePath";
 /// A filled slot is a byte array that holds the typed record exactly as a replay file does. So a flush has only to
 /// copy the slots, and none is decoded until it is asked for.
 constexpr std::string_view RECORDINGS = "recordings";
+/// A member of each stored tractor, which other readers of the record pass over.
+constexpr std::string_view VEHICLE_ID = "vehicleId";
 
 constexpr int DEFAULT_TOP_SPEED = 5;
 constexpr int UNSET_LOT_VALUE = -1;
@@ -68,6 +71,7 @@ void setDefault(std::string_view key, amf::Value fallback, bool (*isSet)(const a
     if (store().get(key) == fallback) return;
     store().change([key = std::string(key), fallback = std::move(fallback), isSet](amf::TypedObject& data) {
         if (!isSet(data[key])) Store::setIn(data, key, fallback);
+        return true;
     });
 }
 
@@ -102,22 +106,63 @@ void putEntryIn(amf::TypedObject& data, std::string_view key, std::size_t index,
     Store::setIn(data, key, std::move(list));
 }
 
-/// A slot is the same slot in every program; the change is made to it alone.
-Store::ChangeId putSlot(std::size_t index, amf::Value entry) {
-    return store().change([index, entry = std::move(entry)](amf::TypedObject& data) {
-        amf::Array slots = listIn(data, RECORDINGS);
-        if (entry == amf::Value() && index >= slots.size()) return; // an empty slot past the end is empty already
-        putEntryIn(data, RECORDINGS, index, entry);
-    });
+/// Null past the end.
+amf::Value entryIn(const amf::Array& list, std::size_t index) {
+    return index < list.size() ? list[index] : amf::Value();
 }
 
-/// Where the custom vehicle `vehicle`, which was at `index`, is in `tractors`, which another program may have
-/// changed since; nothing if it is no longer there.
-std::optional<std::size_t> placeOf(const amf::Array& tractors, std::size_t index, const amf::Value& vehicle) {
-    if (index < tractors.size() && tractors[index] == vehicle) return index;
-    const auto found = std::find(tractors.begin(), tractors.end(), vehicle);
+/// A slot is the same slot in every program. The change is made to it alone, and only if it still holds `replaced`.
+/// Empty slots at the end of a list longer than `shrinksTo` go, as when a change that made it longer is undone.
+void putSlot(std::size_t index, amf::Value entry, amf::Value replaced, std::function<void()> onRefused = {},
+             std::optional<std::size_t> shrinksTo = {}) {
+    const auto put = [=](amf::TypedObject& data) {
+        const amf::Value now = entryIn(listIn(data, RECORDINGS), index);
+        if (amf::haveSameContents(now, entry)) return true; // made already, or an empty slot past the end
+        if (!amf::haveSameContents(now, replaced)) return false;
+        amf::Array slots = listIn(data, RECORDINGS);
+        if (index >= slots.size()) slots.resize(index + 1);
+        slots[index] = entry;
+        while (shrinksTo && slots.size() > *shrinksTo && slots.back() == amf::Value()) slots.pop_back();
+        Store::setIn(data, RECORDINGS, std::move(slots));
+        return true;
+    };
+    store().change(put, std::move(onRefused));
+}
+
+/// What the learner has seen of the slot.
+amf::Value shownSlot(std::size_t index) {
+    return entryIn(listOf(RECORDINGS), index);
+}
+
+Save::VehicleId idOf(const amf::Value& tractor) {
+    const amf::TypedObject* record = tractor.as<amf::TypedObject>();
+    const double* id = record ? (*record)[VEHICLE_ID].as<double>() : nullptr;
+    return id && *id >= 1 && *id < 0x1p53 ? static_cast<Save::VehicleId>(*id) : 0;
+}
+
+/// A custom vehicle as it is stored. Only its records count in a comparison.
+struct StoredVehicle {
+    bool operator==(const StoredVehicle& other) const { return tractor == other.tractor && trailer == other.trailer; }
+
+    std::size_t index = 0;
+    amf::Value tractor, trailer;
+};
+
+std::optional<StoredVehicle> vehicleIn(const amf::Array& tractors, const amf::Array& trailers, Save::VehicleId id) {
+    const auto found =
+        std::find_if(tractors.begin(), tractors.end(), [id](const auto& tractor) { return idOf(tractor) == id; });
     if (found == tractors.end()) return std::nullopt;
-    return found - tractors.begin();
+    const std::size_t index = found - tractors.begin();
+    return StoredVehicle{index, *found, entryIn(trailers, index)};
+}
+
+std::optional<StoredVehicle> vehicleIn(const amf::TypedObject& data, Save::VehicleId id) {
+    return vehicleIn(listIn(data, TRACTORS), listIn(data, TRAILERS), id);
+}
+
+/// What the learner has seen of the vehicle.
+std::optional<StoredVehicle> shownVehicle(Save::VehicleId id) {
+    return vehicleIn(listOf(TRACTORS), listOf(TRAILERS), id);
 }
 
 template <class Record>
@@ -160,13 +205,14 @@ void Save::initSave() {
 void Save::resetSave() {
     // Not if another program has filled the store by the time that this is written.
     store().change([](amf::TypedObject& data) {
-        if (!data.members.empty()) return;
+        if (!data.members.empty()) return false;
         Store::setIn(data, TRACTORS, amf::Array());
         Store::setIn(data, TRAILERS, amf::Array());
         Store::setIn(data, NUM_LAUNCHES, 1.0);
         Store::setIn(data, SELECTED_TRACTOR_INDEX, 0.0);
         Store::setIn(data, RECORDINGS, amf::Array());
         Store::setIn(data, VERSION, static_cast<double>(SAVE_VERSION));
+        return true;
     });
     store().flush();
 }
@@ -179,20 +225,28 @@ void Save::setNumLaunches(int count) {
     setAndFlush(NUM_LAUNCHES, static_cast<double>(count));
 }
 
-void Save::saveCustomVehicle(const TractorProperties& tractor, const TrailerProperties& trailer, int index) {
-    // One place in both lists, so that the pair stays a pair even if their lengths have come to differ.
-    const amf::Array tractors = listOf(TRACTORS);
-    const amf::Value replaced = hasIndex(tractors, index) ? tractors[index] : amf::Value();
-    const std::size_t place = hasIndex(tractors, index) ? index : tractors.size();
-    store().change([place, replaced, tractor = amf::decode(encodeRecord(tractor.clone())),
-                    trailer = amf::decode(encodeRecord(trailer.clone()))](amf::TypedObject& data) {
-        const amf::Array tractors = listIn(data, TRACTORS);
-        // Another program may have added or deleted vehicles: the one replaced is found by what it holds.
-        const std::size_t at =
-            replaced == amf::Value() ? tractors.size() : placeOf(tractors, place, replaced).value_or(tractors.size());
-        putEntryIn(data, TRACTORS, at, tractor);
-        putEntryIn(data, TRAILERS, at, trailer);
-    });
+Save::VehicleId Save::newVehicleId() {
+    static std::random_device source;
+    std::uniform_int_distribution<VehicleId> ids(1, (VehicleId{1} << 53) - 1); // as many as a number holds exactly
+    return ids(source);
+}
+
+void Save::saveCustomVehicle(const TractorProperties& tractor, const TrailerProperties& trailer, VehicleId id,
+                             std::function<void()> onRefused) {
+    amf::Value tractorEntry = amf::decode(encodeRecord(tractor.clone()));
+    std::get<amf::TypedObject>(tractorEntry).members.push_back({std::string(VEHICLE_ID), static_cast<double>(id)});
+    const StoredVehicle saved{0, std::move(tractorEntry), amf::decode(encodeRecord(trailer.clone()))};
+    const auto save = [id, saved, shown = shownVehicle(id)](amf::TypedObject& data) {
+        const std::optional<StoredVehicle> now = vehicleIn(data, id);
+        if (now == saved) return true;
+        if (now != shown) return false;
+        // One place in both lists, so that the pair stays a pair even if their lengths have come to differ.
+        const std::size_t at = now ? now->index : listIn(data, TRACTORS).size();
+        putEntryIn(data, TRACTORS, at, saved.tractor);
+        putEntryIn(data, TRAILERS, at, saved.trailer);
+        return true;
+    };
+    store().change(save, std::move(onRefused));
     store().flush();
 }
 
@@ -204,19 +258,45 @@ std::vector<std::optional<TrailerProperties>> Save::getTrailers() {
     return recordsOf<TrailerProperties>(TRAILERS);
 }
 
-void Save::deleteVehicleByIndex(int index) {
+std::vector<Save::VehicleId> Save::getVehicleIds() {
     const amf::Array tractors = listOf(TRACTORS);
-    if (hasIndex(tractors, index)) {
-        // Another program may have added or deleted vehicles: the one deleted is found by what it holds.
-        store().change([index, deleted = tractors[index]](amf::TypedObject& data) {
-            const std::optional<std::size_t> at = placeOf(listIn(data, TRACTORS), index, deleted);
-            if (!at) return;
-            for (const std::string_view key : {TRACTORS, TRAILERS}) {
-                amf::Array list = listIn(data, key);
-                if (*at < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(*at));
-                Store::setIn(data, key, std::move(list));
+    std::vector<VehicleId> ids;
+    for (std::size_t index = 0; index < tractors.size(); ++index) {
+        VehicleId& id = ids.emplace_back(idOf(tractors[index]));
+        if (id != 0 || !tractors[index].as<amf::TypedObject>()) continue;
+        // A vehicle stored by an older version: it is known by where it is and what it holds, until it has an id.
+        id = newVehicleId();
+        store().change([index, id, shown = tractors[index]](amf::TypedObject& data) {
+            amf::Array now = listIn(data, TRACTORS);
+            if (std::any_of(now.begin(), now.end(), [id](const auto& tractor) { return idOf(tractor) == id; })) {
+                return true;
             }
+            const auto found = index < now.size() && now[index] == shown ? now.begin() + index
+                                                                         : std::find(now.begin(), now.end(), shown);
+            if (found == now.end()) return false;
+            std::get<amf::TypedObject>(*found).members.push_back({std::string(VEHICLE_ID), static_cast<double>(id)});
+            Store::setIn(data, TRACTORS, std::move(now));
+            return true;
         });
+    }
+    return ids;
+}
+
+void Save::deleteVehicle(VehicleId id, std::function<void()> onRefused) {
+    if (const std::optional<StoredVehicle> shown = shownVehicle(id)) {
+        store().change(
+            [id, shown](amf::TypedObject& data) {
+                const std::optional<StoredVehicle> now = vehicleIn(data, id);
+                if (!now) return true; // deleted already
+                if (now != shown) return false;
+                for (const std::string_view key : {TRACTORS, TRAILERS}) {
+                    amf::Array list = listIn(data, key);
+                    if (now->index < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(now->index));
+                    Store::setIn(data, key, std::move(list));
+                }
+                return true;
+            },
+            std::move(onRefused));
     }
     store().flush();
 }
@@ -276,22 +356,30 @@ void Save::setScenarioName(std::string_view name) {
     setAndFlush(SCENARIO_NAME, std::string(name));
 }
 
-bool Save::saveRecording(const SaveData& data, std::function<void()> onLateFailure) {
+Save::Written Save::saveRecording(const SaveData& data, std::function<void(Written)> onLateTrouble) {
     const int index = data.saveIndex;
     if (index < 0) throw RangeError("Error: Invalid save index");
     amf::Value written;
     if (data.recording()) written = std::make_shared<const Bytes>(encodeReplay(*data.recording()));
-    const Store::ChangeId change = putSlot(index, written);
-    const bool isWritten = store().flush([change, onLateFailure] {
-        store().takeBack(change);
-        if (onLateFailure) onLateFailure();
-    });
-    if (isWritten) {
-        trace("Recording saved to slot ", index);
-    } else {
-        store().takeBack(change);
-    }
-    return isWritten;
+    const amf::Value replaced = shownSlot(index);
+    const std::size_t length = listOf(RECORDINGS).size();
+    // What it comes to if the write ends before the flush does; later it is for `onLateTrouble`. The slot then shows
+    // what it showed before. A write that is reported as failed may have taken place all the same, so the old replay
+    // is put back in the store too. Only the first trouble counts.
+    const auto outcome = std::make_shared<std::optional<Written>>();
+    const auto isLate = std::make_shared<bool>(false);
+    const auto putBack = [=](Written trouble) {
+        if (*outcome) return;
+        *outcome = trouble;
+        putSlot(index, replaced, written, {}, length);
+        if (*isLate && onLateTrouble) onLateTrouble(trouble);
+    };
+    putSlot(index, written, replaced, [putBack] { putBack(Written::REFUSED); });
+    if (!store().flush([putBack] { putBack(Written::FAILED); })) putBack(Written::FAILED);
+    *isLate = true;
+    if (*outcome) return **outcome;
+    trace("Recording saved to slot ", index);
+    return Written::YES;
 }
 
 std::shared_ptr<const SerializableRecording> Save::getSavedRecording(int index) {
@@ -315,7 +403,7 @@ std::vector<SaveData> Save::getSavedRecordings() {
 }
 
 void Save::deleteRecording(int index) {
-    if (index >= 0 && index < numSavedRecordings()) putSlot(index, {});
+    if (index >= 0 && index < numSavedRecordings()) putSlot(index, {}, shownSlot(index));
     if constexpr (IS_MOBILE) store().flush();
 }
 
@@ -325,6 +413,14 @@ bool Save::hasSavedRecordings() {
 
 int Save::numSavedRecordings() {
     return static_cast<int>(listOf(RECORDINGS).size());
+}
+
+bool Save::isWriting() {
+    return store().isWriting();
+}
+
+bool Save::isBehindStore() {
+    return !store().isChanged() && store().isBehind();
 }
 
 std::optional<std::string> Save::lastFileBrowseDirectory() {

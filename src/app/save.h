@@ -3,8 +3,13 @@
 //
 // A getter with a default stores it when its key is unset, 0, empty or of the wrong type. Most changes are flushed at
 // once; the store writes the rest, which come in quick succession from a stepper, within a second.
+//
+// Another window of the program may have changed the store since this one read it. A change of a slot or of a custom
+// vehicle therefore names what it replaces, and is refused if that is no longer what is stored, so that nothing is
+// replaced that the learner has not seen. A custom vehicle is known by an identity of its own for that.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,12 +37,21 @@ public:
     static int numLaunches();
     static void setNumLaunches(int count);
 
-    /// Stores the pair in feet. An index past the end appends it.
-    static void saveCustomVehicle(const TractorProperties& tractor, const TrailerProperties& trailer, int index);
+    using VehicleId = std::uint64_t;
+    /// One that no custom vehicle has.
+    static VehicleId newVehicleId();
+    /// Stores the pair in feet as the vehicle of that identity: in its place, or at the end if it is new. A host may
+    /// learn only later that another window has changed or deleted the vehicle meanwhile, and then `onRefused` is
+    /// called, which should come from `reply`.
+    static void saveCustomVehicle(const TractorProperties& tractor, const TrailerProperties& trailer, VehicleId id,
+                                  std::function<void()> onRefused = {});
     /// An entry of the wrong type keeps its place, as nothing.
     static std::vector<std::optional<TractorProperties>> getTractors();
     static std::vector<std::optional<TrailerProperties>> getTrailers();
-    static void deleteVehicleByIndex(int index);
+    /// Parallel to the tractors: 0 for an entry of the wrong type. One that has no identity yet is given one.
+    static std::vector<VehicleId> getVehicleIds();
+    /// As saveCustomVehicle; nothing for a vehicle that was never stored.
+    static void deleteVehicle(VehicleId id, std::function<void()> onRefused = {});
 
     /// The step.
     static int topSpeed();
@@ -58,9 +72,11 @@ public:
     static std::string scenarioName();
     static void setScenarioName(std::string_view name);
 
-    /// Returns whether the replay was written; if not, the slot keeps what it had. A host may learn of a failure only
-    /// later: then the slot is put back and `onLateFailure` is called, which should come from `reply`.
-    static bool saveRecording(const SaveData& data, std::function<void()> onLateFailure = {});
+    enum class Written { YES, FAILED, REFUSED };
+    /// Tells whether the replay was written; if not, the slot keeps what it had. It is REFUSED if another window has
+    /// changed the slot meanwhile. A host may learn only later that it was not: then the slot is put back and
+    /// `onLateTrouble` is called, which should come from `reply`.
+    static Written saveRecording(const SaveData& data, std::function<void(Written)> onLateTrouble = {});
     /// Null for an empty slot.
     static std::shared_ptr<const SerializableRecording> getSavedRecording(int index);
     /// Every slot up to the last that was ever filled. One that holds no recording is listed as empty.
@@ -69,6 +85,12 @@ public:
     /// Emptied slots count.
     static bool hasSavedRecordings();
     static int numSavedRecordings();
+
+    /// Whether a write of the store is under way, or is to be within a second.
+    static bool isWriting();
+    /// Whether another window has stored what this one does not show, and this one has stored all that it has
+    /// changed: then it can start afresh from the store and lose nothing. Reads the store again.
+    static bool isBehindStore();
 
     /// Where the mobile edition's file browser opens.
     static std::optional<std::string> lastFileBrowseDirectory();

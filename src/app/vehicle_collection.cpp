@@ -41,41 +41,35 @@ void VehicleCollection::onPresetsLoaded() {
 void VehicleCollection::addStoredVehicles() {
     const auto tractors = Save::getTractors();
     const auto trailers = Save::getTrailers();
-    storeIndexes_.clear();
+    const auto ids = Save::getVehicleIds();
+    ids_.clear();
     for (std::size_t i = 0; i < std::min(tractors.size(), trailers.size()); ++i) {
         if (!tractors[i] || !trailers[i] || !isUsable(*tractors[i]) || !isUsable(*trailers[i])) continue;
-        std::optional<std::string>& name = addCustom(*tractors[i], *trailers[i], static_cast<int>(i)).name;
+        std::optional<std::string>& name = addCustom(*tractors[i], *trailers[i], ids[i]).name;
         // The truck panel grows with the longest name, and could push its own controls off the stage.
         if (name) name = asOneLine(*name, AppConstants::MAX_TRACTOR_NAME_LENGTH);
     }
 }
 
-void VehicleCollection::deleteIndex(int customPresetIndex) {
+void VehicleCollection::deleteIndex(int customPresetIndex, std::function<void()> onRefused) {
     if (customPresetIndex < 0 || customPresetIndex >= numCustomVehicles()) return;
-    if (const std::optional<int> deleted = storeIndexes_[customPresetIndex]) {
-        Save::deleteVehicleByIndex(*deleted);
-        for (std::optional<int>& storeIndex : storeIndexes_) {
-            if (storeIndex > deleted) --*storeIndex;
-        }
-    }
-    storeIndexes_.erase(storeIndexes_.begin() + customPresetIndex);
+    Save::deleteVehicle(ids_[customPresetIndex], std::move(onRefused));
+    ids_.erase(ids_.begin() + customPresetIndex);
     tractors_.erase(tractors_.begin() + firstCustomIndex() + customPresetIndex);
     trailers_.erase(trailers_.begin() + firstCustomIndex() + customPresetIndex);
 }
 
 void VehicleCollection::save(int selectedIndex, const TractorProperties& selectedTractor,
-                             const TrailerProperties& trailer) {
+                             const TrailerProperties& trailer, std::function<void()> onRefused) {
     const int customIndex = selectedIndex - firstCustomIndex();
     checkIndex(customIndex, numCustomVehicles());
-    std::optional<int>& storeIndex = storeIndexes_[customIndex];
-    if (!storeIndex) storeIndex = static_cast<int>(Save::getTractors().size());
     tractors_[selectedIndex] = selectedTractor.clone();
-    Save::saveCustomVehicle(selectedTractor, trailer, *storeIndex);
+    Save::saveCustomVehicle(selectedTractor, trailer, ids_[customIndex], std::move(onRefused));
 }
 
 TractorProperties& VehicleCollection::addNew() {
     checkIndex(0, size());
-    TractorProperties& added = addCustom(tractors_.front(), trailers_.front(), std::nullopt);
+    TractorProperties& added = addCustom(tractors_.front(), trailers_.front(), Save::newVehicleId());
     added.name = "[Custom]";
     return added;
 }
@@ -88,11 +82,11 @@ void VehicleCollection::setSelectedIndex(int index) {
 }
 
 TractorProperties& VehicleCollection::addCustom(const TractorProperties& tractor, const TrailerProperties& trailer,
-                                                std::optional<int> storeIndex) {
+                                                Save::VehicleId id) {
     const int index = firstCustomIndex() + numCustomVehicles();
     tractors_.insert(tractors_.begin() + index, tractor.clone());
     trailers_.insert(trailers_.begin() + index, trailer.clone());
-    storeIndexes_.push_back(storeIndex);
+    ids_.push_back(id);
     tractors_[index].isFixedPreset = false;
     return tractors_[index];
 }

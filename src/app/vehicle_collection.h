@@ -4,10 +4,11 @@
 // It sends Event::COMPLETE when the list is ready, and VehicleSelectedEvent::VEHICLE_SELECTED.
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <vector>
 
 #include "app/events/vehicle_selected_event.h"
+#include "app/save.h"
 #include "app/vehicle/tractor_properties.h"
 #include "app/vehicle/trailer_properties.h"
 #include "app/vehicle_loader.h"
@@ -19,11 +20,14 @@ class VehicleCollection final : public EventDispatcher {
 public:
     void loadData();
 
-    /// Takes an index among the custom vehicles, not into the whole list. The selection is left as it is.
-    void deleteIndex(int customPresetIndex);
-    /// Puts the tractor, in feet, at that index of the list and stores it with the trailer. Throws a RangeError unless
-    /// the index is that of a custom vehicle.
-    void save(int selectedIndex, const TractorProperties& selectedTractor, const TrailerProperties& trailer);
+    /// Takes an index among the custom vehicles, not into the whole list. The selection is left as it is. If another
+    /// window has changed the vehicle meanwhile, the store keeps it and `onRefused` is called, as Save says.
+    void deleteIndex(int customPresetIndex, std::function<void()> onRefused = {});
+    /// Puts the tractor, in feet, at that index of the list and stores it with the trailer, unless another window has
+    /// changed or deleted it meanwhile, as deleteIndex. Throws a RangeError unless the index is that of a custom
+    /// vehicle.
+    void save(int selectedIndex, const TractorProperties& selectedTractor, const TrailerProperties& trailer,
+              std::function<void()> onRefused = {});
     /// Adds a copy of the first entry as the last custom vehicle. It is not stored until it is saved.
     TractorProperties& addNew();
 
@@ -34,7 +38,7 @@ public:
     const std::vector<TrailerProperties>& allTrailers() const { return trailers_; }
 
     int numFixedPresets() const { return numFixedPresets_; }
-    int numCustomVehicles() const { return static_cast<int>(storeIndexes_.size()); }
+    int numCustomVehicles() const { return static_cast<int>(ids_.size()); }
 
     int selectedIndex() const { return selectedIndex_; }
     /// Stores and announces the index, even an unchanged one. Throws a RangeError for one outside the list.
@@ -44,15 +48,15 @@ private:
     void onPresetsLoaded();
     void addStoredVehicles();
     TractorProperties& addCustom(const TractorProperties& tractor, const TrailerProperties& trailer,
-                                 std::optional<int> storeIndex);
+                                 Save::VehicleId id);
     int firstCustomIndex() const;
     int size() const { return static_cast<int>(tractors_.size()); }
 
     VehicleLoader loader_;
     std::vector<TractorProperties> tractors_;
     std::vector<TrailerProperties> trailers_;
-    /// Where the store keeps each custom vehicle, if it does yet. It may also hold entries that are not listed.
-    std::vector<std::optional<int>> storeIndexes_;
+    /// The identity of each custom vehicle, by which the store knows it once it is saved.
+    std::vector<Save::VehicleId> ids_;
     int numFixedPresets_ = 0;
     int selectedIndex_ = 0;
 };

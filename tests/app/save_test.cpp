@@ -1,5 +1,6 @@
 #include "app/save.h"
 
+#include "app/recording/stored_form.h"
 #include "framework/edition.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/store.h"
@@ -19,9 +20,28 @@ protected:
         Save::initSave();
     }
 
-    static bool save(const std::string& name, int slot, std::function<void()> onLateFailure = {}) {
+    static Save::Written store(const std::string& name, int slot, std::function<void(Save::Written)> onLate = {}) {
         const SaveData data(name, SaveData::USER_SAVE, std::make_shared<SerializableRecording>(), slot);
-        return Save::saveRecording(data, std::move(onLateFailure));
+        return Save::saveRecording(data, std::move(onLate));
+    }
+
+    static bool save(const std::string& name, int slot, std::function<void()> onLateFailure = {}) {
+        return store(name, slot, [onLateFailure](Save::Written outcome) {
+                   EXPECT_EQ(outcome, Save::Written::FAILED);
+                   if (onLateFailure) onLateFailure();
+               }) == Save::Written::YES;
+    }
+
+    /// As another window of the program does, which has opened the store just now.
+    static void saveElsewhere(const std::string& name, int slot) {
+        Store other{std::string(Save::SAVE_NAME)};
+        SerializableRecording recording;
+        recording.name = name;
+        amf::Array slots = *other.get("recordings").as<amf::Array>();
+        slots.resize(std::max<std::size_t>(slots.size(), slot + 1));
+        slots[slot] = std::make_shared<const Bytes>(encodeReplay(recording));
+        other.set("recordings", std::move(slots));
+        other.flush();
     }
 
     /// The name of each slot's recording, and a dash for an empty slot.
@@ -99,6 +119,36 @@ TEST_F(SaveTest, AReplayThatIsNotWrittenLeavesItsSlotAsItWas) {
     frames();
     restart();
     EXPECT_EQ(slots(), "af");
+
+    // The old replay comes back, since the learner has been told that it is still there.
+    memory.writes = Writes::WRITE_AND_FAIL;
+    EXPECT_FALSE(save("g", 1));
+    EXPECT_EQ(slots(), "af");
+    memory.writes = Writes::SUCCEED;
+    frames(FRAMES_PER_SECOND);
+    restart();
+    EXPECT_EQ(slots(), "af");
+}
+
+TEST_F(SaveTest, RefusesToReplaceWhatAnotherWindowHasPutInASlotMeanwhile) {
+    save("a", 0);
+    save("b", 1);
+    saveElsewhere("x", 1);
+    EXPECT_TRUE(Save::isBehindStore());
+    EXPECT_EQ(store("c", 1), Save::Written::REFUSED);
+    EXPECT_EQ(slots(), "ab") << "as it showed before";
+    Save::deleteRecording(1);
+    EXPECT_TRUE(save("d", 0));
+    EXPECT_TRUE(Save::isBehindStore());
+
+    saveElsewhere("y", 2);
+    memory.writes = Writes::SUCCEED_LATE;
+    std::optional<Save::Written> lateOutcome;
+    EXPECT_EQ(store("e", 2, [&](Save::Written outcome) { lateOutcome = outcome; }), Save::Written::YES);
+    frames();
+    EXPECT_EQ(lateOutcome, Save::Written::REFUSED);
+    restart();
+    EXPECT_EQ(slots(), "dxy");
 }
 
 TEST_F(SaveTest, EntriesOfTheWrongTypeCountAsUnset) {

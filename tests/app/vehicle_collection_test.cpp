@@ -10,6 +10,8 @@
 namespace quillane::app {
 namespace {
 
+using Writes = hosts::MemoryStorage::Writes;
+
 constexpr int FIRST_CUSTOM = byEdition(5, 0);
 
 TractorProperties tractorNamed(const std::string& name) {
@@ -92,6 +94,64 @@ TEST_F(VehicleCollectionTest, PassesOverStoredEntriesOfTheWrongType) {
     save(2, "E");
     restart();
     EXPECT_EQ(customs(), "BbDDEE");
+}
+
+TEST_F(VehicleCollectionTest, AChangeReachesTheVehicleActedOnThoughAnotherWindowHasChangedTheListMeanwhile) {
+    restart();
+    for (const char letter : {'a', 'b'}) { // one tractor with two trailers
+        vehicles->addNew();
+        vehicles->save(FIRST_CUSTOM + vehicles->numCustomVehicles() - 1, tractorNamed("T"), trailerMarked(letter));
+    }
+    const auto changeElsewhere = [](const std::function<void(amf::Array & tractors, amf::Array & trailers)>& change) {
+        Store other{std::string(Save::SAVE_NAME)};
+        amf::Array tractors = *other.get("tractors").as<amf::Array>(),
+                   trailers = *other.get("trailers").as<amf::Array>();
+        change(tractors, trailers);
+        other.set("tractors", std::move(tractors));
+        other.set("trailers", std::move(trailers));
+        other.flush();
+    };
+    changeElsewhere([](amf::Array& tractors, amf::Array& trailers) {
+        tractors.erase(tractors.begin());
+        trailers.erase(trailers.begin());
+    });
+    int refusals = 0;
+    vehicles->save(FIRST_CUSTOM + 1, tractorNamed("T"), trailerMarked('c'), [&] { ++refusals; });
+    vehicles->deleteIndex(0, [&] { ++refusals; }); // which the other window has deleted already
+    EXPECT_EQ(refusals, 0);
+
+    changeElsewhere(
+        [](amf::Array&, amf::Array& trailers) { trailers[0] = amf::decode(encodeRecord(trailerMarked('x'))); });
+    vehicles->save(FIRST_CUSTOM, tractorNamed("T"), trailerMarked('d'), [&] { ++refusals; });
+    EXPECT_EQ(refusals, 1);
+    vehicles->deleteIndex(0, [&] { ++refusals; });
+    EXPECT_EQ(refusals, 2);
+    restart();
+    EXPECT_EQ(customs(), "Tx");
+}
+
+TEST_F(VehicleCollectionTest, ANewVehicleIsStoredOnceThoughAWriteThatTookPlaceWasReportedAsFailed) {
+    restart();
+    vehicles->addNew();
+    memory.writes = Writes::WRITE_AND_FAIL;
+    save(0, "New");
+    memory.writes = Writes::SUCCEED;
+    frames(11 * FRAMES_PER_SECOND); // the store tries again
+    restart();
+    EXPECT_EQ(customs(), "NewN");
+}
+
+TEST_F(VehicleCollectionTest, VehiclesStoredWithoutAnIdentityAreGivenOne) {
+    Store store{std::string(Save::SAVE_NAME)};
+    store.set("tractors",
+              amf::Array{amf::decode(encodeRecord(tractorNamed("A"))), amf::decode(encodeRecord(tractorNamed("A")))});
+    store.set("trailers",
+              amf::Array{amf::decode(encodeRecord(trailerMarked('a'))), amf::decode(encodeRecord(trailerMarked('a')))});
+    restart();
+    save(1, "B");
+    vehicles->deleteIndex(0);
+    restart();
+    EXPECT_EQ(customs(), "BB");
 }
 
 TEST_F(VehicleCollectionTest, TheSelectionIsClampedAtFirstAndThenCheckedStoredAndAnnounced) {

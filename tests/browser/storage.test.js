@@ -38,14 +38,17 @@ test('a change that was not yet due is written when the page is hidden', async t
   assert.notEqual(await stored(), before);
 });
 
-test('a damaged store is set aside, in the database of its own edition', async t => {
+test('a damaged store is set aside, in the database of its own edition, and the next save works', async t => {
   const user = await play(t, PHONE);
   await user.setHidden(true);
-  await user.page.evaluate(exchangeBlocks, ['quillane-mobile', {Orvessa: 'damaged', 'Orvessa.unreadable-1': 'older'}]);
+  const damaged = 'a block longer than its checksum';
+  await user.page.evaluate(exchangeBlocks, ['quillane-mobile', {Orvessa: damaged, 'Orvessa.unreadable-1': 'older'}]);
   await user.reload();
-  await user.setHidden(true);
+  await trySaving(user);
+  await user.press('Replays');
+  await user.see('1. Recording 1');
   const {Orvessa: fresh, ...others} = await user.page.evaluate(exchangeBlocks, ['quillane-mobile']);
-  assert.deepEqual(others, {'Orvessa.unreadable-1': 'older', 'Orvessa.unreadable-2': 'damaged'});
+  assert.deepEqual(others, {'Orvessa.unreadable-1': 'older', 'Orvessa.unreadable-2': damaged});
   assert.match(fresh, /checksum/);
 });
 
@@ -75,10 +78,42 @@ test('without storage the game runs, and says that it cannot save', async t => {
   await user.see(/^Unable to save/);
 });
 
+/**
+ * Runs in the page before its scripts: while `window.failsAfterCommit` holds, a write that has been committed is
+ * reported as aborted, as when a disk fails to confirm what it has written.
+ */
+function failAfterCommitWhenTold() {
+  const transaction = IDBDatabase.prototype.transaction;
+  IDBDatabase.prototype.transaction = function(...options) {
+    const made = transaction.apply(this, options);
+    if (window.failsAfterCommit) {
+      Object.defineProperty(made, 'oncomplete', {set() {}});
+      made.addEventListener('complete', () => made.onabort());
+    }
+    return made;
+  };
+}
+
 /** Two tabs of one page, each told whether it is in front as a browser tells it. */
 async function twoTabs(t) {
-  const first = await play(t, DESKTOP);
-  return [first, await play(t, {...DESKTOP, context: first.page.context()})];
+  const first = await play(t, {...DESKTOP, prepare: failAfterCommitWhenTold});
+  return [first, await play(t, {...DESKTOP, context: first.page.context(), prepare: failAfterCommitWhenTold})];
+}
+
+/**
+ * Runs in the page: keeps a transaction of the database open for that long, as a tab does that hangs in a write.
+ * Resolves once it holds the database.
+ */
+function holdDatabase(milliseconds) {
+  return new Promise(resolve => {
+    const opening = indexedDB.open('quillane-web', 1);
+    opening.onsuccess = () => {
+      const store = opening.result.transaction('blocks', 'readwrite').objectStore('blocks');
+      const until = Date.now() + milliseconds;
+      const keepBusy = () => Date.now() < until ? store.count().onsuccess = keepBusy : opening.result.close();
+      store.count().onsuccess = () => resolve(keepBusy());
+    };
+  });
 }
 
 /** A tab that the other has written behind its back starts afresh. */
@@ -99,8 +134,18 @@ async function saveInto(user, row, name) {
   await user.driveIntoObstacle();
   await user.press('Save Replay');
   await user.press(row);
+  await typeName(user, name);
+}
+
+async function typeName(user, name) {
   await user.until(() => user.page.evaluate(() => document.activeElement.id === 'text-entry'));
   await user.page.keyboard.type(name);
+}
+
+/** The error of a save, which in a page comes after the drive has ended as on a save. */
+async function seeSaveError(user) {
+  await user.see(/^Unable to save\. The storage/);
+  await user.press('Close');
 }
 
 /** Waits for the writes that the tab has begun: the database lets a later reading wait for them. */
@@ -151,6 +196,52 @@ test('two tabs keep what each has saved, whichever writes later and however eith
       await user.press('Yes');
       await user.pressAt({x: 700, y: 200});
     }],
+    // The store is damaged: the next write sets it aside and puts what the tab shows in its place.
+    [() => two, async user => {
+      await user.page.evaluate(exchangeBlocks, ['quillane-web', {Orvessa: 'a damaged block of many bytes'}]);
+      await saveInto(user, '4. Save new recording...', 'Fourth');
+      await user.press('OK');
+    }],
+    // The other tab hangs in a write: the save fails without a wait for it, and works once it has ended.
+    [() => one, async user => {
+      await saveInto(user, '5. Save new recording...', 'Lost to the wait');
+      await two.page.evaluate(holdDatabase, 4000);
+      await user.press('OK');
+      await seeSaveError(user);
+      await writtenOut(user); // which waits for the other tab
+      await saveInto(user, '5. Save new recording...', 'Fifth');
+      await user.press('OK');
+    }],
+    // A write that is in place and is reported as failed: the slot and the new tractor are as once written.
+    [() => two, async user => {
+      await user.page.evaluate(() => window.failsAfterCommit = true);
+      await saveInto(user, '5. Fifth', 'Not to be kept');
+      await user.press('OK');
+      await seeSaveError(user);
+      await user.press('Truck');
+      await user.press('Edit');
+      await user.press('New');
+      await user.page.evaluate(() => window.failsAfterCommit = false);
+      await user.press('Back');
+      await user.press('Truck');
+      await writtenOut(user);
+    }],
+    // A dialog that is open when the tab is turned to is answered before it starts afresh: its change is refused.
+    [() => one, async user => {
+      await user.press('Replays');
+      await user.press('EditIcon', 0);
+      await turnTo(two, one);
+      await saveInto(two, '1. Renamed', 'Overwritten');
+      await two.press('OK');
+      await turnTo(user, two);
+      await typeName(user, 'Refused');
+      const loaded = user.page.waitForEvent('load', {timeout: 60_000});
+      await user.press('OK');
+      await user.see('Unable to save: another window has changed this slot meanwhile.');
+      await user.press('Close');
+      await loaded;
+      await user.start();
+    }, {isFront: false}],
     [() => one, async user => (await saveInto(user, '2. Save new recording...', 'Lost'), user.page.close())],
     [() => two, async user => {
       await user.driveIntoObstacle();
@@ -171,9 +262,17 @@ test('two tabs keep what each has saved, whichever writes later and however eith
     }
   }
   const checker = await play(t, {...DESKTOP, context});
-  assert.deepEqual(await rows(checker), ['1. Renamed', '2. Empty...', '3. Third']);
+  assert.deepEqual(await rows(checker), ['1. Overwritten', '2. Empty...', '3. Third']);
+  await checker.press('Replays');
+  await checker.see('4. Fourth');
+  await checker.see('5. Fifth');
+  await checker.pressAt({x: 700, y: 200});
   await checker.press('Truck');
   await checker.see('7');
   await checker.press('Edit');
-  await checker.see('[Custom]');
+  await checker.press('New'); // which brings the last rows into view
+  // Two stored, the new one, and its name.
+  assert.equal((await checker.findAll('[Custom]')).length, 4);
+  const {Orvessa, ...others} = await checker.page.evaluate(exchangeBlocks, ['quillane-web']);
+  assert.deepEqual(others, {'Orvessa.unreadable-1': 'a damaged block of many bytes'});
 });

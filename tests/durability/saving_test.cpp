@@ -50,7 +50,8 @@ protected:
 
     bool save(int number) const {
         return Save::saveRecording({concat(number), SaveData::USER_SAVE,
-                                    std::make_shared<SerializableRecording>(replay(number)), number % SLOTS});
+                                    std::make_shared<SerializableRecording>(replay(number)), number % SLOTS}) ==
+               Save::Written::YES;
     }
 
     bool holds(int number) const {
@@ -63,7 +64,8 @@ protected:
         EXPECT_EQ(fileCount(), 1) << "Something has been set aside or left behind";
     }
 
-    int fileCount() const { return static_cast<int>(FileEntry(folder.path()).listing().size()); }
+    /// But the lock's.
+    int fileCount() const { return static_cast<int>(FileEntry(folder.path()).listing().size()) - 1; }
 
     /// A copy of this process saves on and on, and is killed that long after its first report. Counts the reports.
     void saveUntilKilled(int microseconds) {
@@ -118,16 +120,17 @@ TEST_F(Saving, LosesNothingWhicheverStepOfAFlushFails) {
         bool isSaved;
     } cases[] = {
         {"no lock", "open", {FAIL}, false},
-        {"no new file", "open", {PROCEED, FAIL}, false},
+        {"no reading", "open", {PROCEED, FAIL}, false},
+        {"no new file", "open", {PROCEED, PROCEED, FAIL}, false},
         {"a full disk", "write", {FAIL}, false},
         {"a disk that fills up", "write", {WRITE_HALF, FAIL}, false},
         {"short writes", "write", {WRITE_HALF, INTERRUPT, WRITE_HALF}, true},
         {"no sync", "fsync", {FAIL}, false},
         {"no rename", "rename", {FAIL}, false},
         // By now the file is in its place, but may not outlast a power cut.
-        {"a folder that does not open", "open", {PROCEED, PROCEED, FAIL}, false},
+        {"a folder that does not open", "open", {PROCEED, PROCEED, PROCEED, FAIL}, false},
         {"no sync of the folder", "fsync", {PROCEED, FAIL}, false},
-        {"no close", "close", {FAIL, FAIL, FAIL}, true},
+        {"no close", "close", {FAIL, FAIL, FAIL, FAIL}, true},
     };
     for (const auto& failure : cases) {
         SCOPED_TRACE(failure.what);

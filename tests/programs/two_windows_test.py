@@ -1,19 +1,31 @@
 """Two windows of the edition of the script tool named on the command line, on one home. They save, rename and delete
-replays, change the top speed and add custom tractors, in turns that a seeded table gives, and are killed now and then.
-At the end every change that a window reported is in the store, unless a later one has undone it."""
+replays, change the top speed and add custom tractors, in turns that a seeded table gives. Now and then one is killed,
+is stopped while it writes, has a write fail after the new store is in place, or has its dialog answered after the
+other has changed the store; and the store is damaged. At the end every change that a window reported is in the store,
+unless a later one has undone it, and each window can still save."""
 
+import fcntl
+import glob
 import os
 import random
+import resource
+import signal
+import struct
 import sys
 import tempfile
+import time
 import unittest
 
 from script_tool import ScriptTool
 
 PROGRAM = os.path.abspath(sys.argv.pop(1))
 IS_MOBILE = PROGRAM.endswith("mobile")
+# The sanitizers need descriptors of their own when an error is thrown, which a limit on them would take away.
+CAN_LIMIT_DESCRIPTORS = "/sanitize/" not in PROGRAM
 SLOTS = 7 if IS_MOBILE else 10
 SAVE_ERROR = "Unable to save. The storage may be full or read-only."
+REFUSAL = "Unable to save: another window has changed this slot meanwhile."
+STORE = "Orvessa"
 MAX_TRACTORS = 3  # so that the list of tractors shows them all
 FIRST_SEED = int(os.environ.get("QUILLANE_SEED", 1))
 SEEDS = range(FIRST_SEED, FIRST_SEED + int(os.environ.get("QUILLANE_SEEDS", 4)))  # scripts/soak runs many more
@@ -33,11 +45,13 @@ class Window(ScriptTool):
         self.click("Start", frames=30)
 
     def turn_to(self):
-        """A program that another has written behind its back starts afresh."""
+        """A program that another has written behind its back starts afresh. Tells whether it has."""
         self.ask("focus")
         self.ask("frames 10")
-        if "Start" in self.texts():
-            self.click("Start", frames=30)
+        if "Start" not in self.texts():
+            return False
+        self.click("Start", frames=30)
+        return True
 
     def drive(self):
         lines = ["touch begin 1 60 420", "touch move 1 60 300", "frames 20", "touch end 1 60 300"] if IS_MOBILE \
@@ -56,11 +70,68 @@ class Window(ScriptTool):
         self.ask("click 700 200")
         self.ask("frames 2")
 
-    def name(self, name):
+    def name(self, name, frames=2):
+        """Types the name and presses OK. The error that this leads to, which it closes, or None."""
         self.ask("frames 2")
         self.ask("type " + name)
-        self.click("OK")
-        return SAVE_ERROR not in self.texts()
+        self.click("OK", frames=frames)
+        return self.error()
+
+    def error(self):
+        shown = self.texts()
+        error = next((text for text in shown if text in (SAVE_ERROR, REFUSAL)), None)
+        if error:
+            self.click("Close")
+        return error
+
+    def end_drive(self):
+        if "Reset" in self.texts():
+            self.click("Reset")
+
+    def open_save_dialog(self, chance):
+        """After a drive. Gives the slot and what its row showed."""
+        self.drive()
+        rows = self.rows("Save Replay")
+        slot = chance.randrange(len(rows))
+        self.click(rows[slot])
+        return slot, shown_name(rows[slot])
+
+    def fail_after_rename(self, failing):
+        """Until told otherwise, its writes put the store in place and then fail: there is no descriptor left for
+        syncing the folder, which is the third that a write opens."""
+        if failing:
+            used = {int(name) for name in os.listdir("/proc/%d/fd" % self.tool.pid)}
+            free = [number for number in range(len(used) + 3) if number not in used]
+            self.limit = resource.prlimit(self.tool.pid, resource.RLIMIT_NOFILE)
+            resource.prlimit(self.tool.pid, resource.RLIMIT_NOFILE, (free[2], self.limit[1]))
+        else:
+            resource.prlimit(self.tool.pid, resource.RLIMIT_NOFILE, self.limit)
+            self.ask("frames 40")  # in which the store makes good what has failed
+
+
+def shown_name(row):
+    """What a row shows of its slot: a name, or None for an empty slot."""
+    name = row.split(". ", 1)[1]
+    return None if name.endswith("...") else name
+
+
+def is_locked(home):
+    """Whether a program holds the store's lock."""
+    try:
+        with open(os.path.join(home, STORE + ".lock"), "rb") as lock:
+            asked = struct.pack("hhqqi4x", fcntl.F_WRLCK, os.SEEK_SET, 0, 0, 0)
+            return struct.unpack("hhqqi4x", fcntl.fcntl(lock, fcntl.F_OFD_GETLK, asked))[0] != fcntl.F_UNLCK
+    except FileNotFoundError:
+        return False
+
+
+def damage(home):
+    """As a fault of the disk does: the store ends in what no program wrote, its checksum among it."""
+    with open(os.path.join(home, STORE), "r+b") as store:
+        store.seek(-24, os.SEEK_END)
+        store.write(b"damaged!" * 3)
+
+
 
 
 class TwoWindowsTest(unittest.TestCase):
@@ -78,14 +149,32 @@ class TwoWindowsTest(unittest.TestCase):
     def known(rows, slots):
         return [row if slot in slots else None for slot, row in enumerate(rows)]
 
+    def expect_saved(self, error, slots, slot, shown, name, failing=False):
+        """A change of a slot goes through unless the store fails, or the row showed what the store no longer holds."""
+        if failing:
+            self.assertEqual(error, SAVE_ERROR)
+        else:
+            self.assertEqual(error, None if shown == slots.get(slot) else REFUSAL)
+        if error is None:
+            slots[slot] = name
+
     def interleave(self, chance, home):
         windows = [Window(home), Window(home)]
         slots = {}  # the name in each slot that has been reported, or None once it is deleted
-        top_speed, tractors = 5, 0
+        top_speed, tractors, damages = 5, 0, 0
         front = 0
+
+        def turn_to(number):
+            """Each window shows the store as it is once the other has been turned to and back."""
+            nonlocal front
+            if number != front:
+                windows[front].ask("blur")
+                windows[number].turn_to()
+                front = number
+
         for turn in range(TURNS):
             number = chance.randrange(2)
-            window = windows[number]
+            window, other = windows[number], windows[1 - number]
             if number != front:
                 windows[front].ask("blur")
                 # Now and then the window is used without being told that it is in front again.
@@ -94,34 +183,62 @@ class TwoWindowsTest(unittest.TestCase):
                     self.assertEqual(self.known(window.rows("Replays"), slots), self.expected(slots))
                     window.close_list()
                 front = number
-            action = chance.choice(["save", "save", "rename", "delete", "speed", "tractor", "kill", "kill saving"])
+            action = chance.choice(["save", "save", "rename", "delete", "speed", "tractor", "kill", "kill saving",
+                                    "damage", "stop", "fail", "old view"])
             name = "T%d" % turn
+            if action == "damage":
+                turn_to(1 - number)
+                turn_to(number)
+                damage(home)
+                damages += 1
+                action = "save"
+            failing = action == "fail" and CAN_LIMIT_DESCRIPTORS
+            if action == "fail":
+                action = chance.choice(["save", "tractor"])
+            if failing:
+                window.fail_after_rename(True)
             if action in ("save", "kill saving"):
-                window.drive()
-                rows = window.rows("Save Replay")
-                slot = chance.randrange(len(rows))
-                window.click(rows[slot])
+                slot, shown = window.open_save_dialog(chance)
                 if action == "kill saving":
                     window.ask("type " + name)
                     window.kill()
                     windows[number] = Window(home)
-                elif window.name(name):
-                    slots[slot] = name
-            elif action in ("rename", "delete"):
+                else:
+                    self.expect_saved(window.name(name, frames=40), slots, slot, shown, name, failing)
+                    window.end_drive()
+            elif action in ("rename", "delete", "old view"):
                 rows = window.rows("Replays")
                 filled = [slot for slot, row in enumerate(rows) if not row.endswith("...")]
                 if filled:
                     slot = chance.choice(filled)
                     icon = sum(1 for earlier in filled if earlier < slot)
-                    if action == "rename":
-                        window.click("EditIcon", index=icon)
-                        if window.name(name):
-                            slots[slot] = name
-                    else:
+                    shown = shown_name(rows[slot])
+                    if action == "delete":
                         window.click("DeleteIcon", index=icon)
                         window.click("Yes", frames=40)  # the web edition writes a delete with the next write
-                        slots[slot] = None
-                window.close_list()
+                        if shown == slots.get(slot):
+                            slots[slot] = None
+                    else:
+                        window.click("EditIcon", index=icon)
+                    if action == "old view":
+                        # The other window fills the slot while the name dialog is open, and then this one is
+                        # turned to: it starts afresh once the dialog is answered, and not before.
+                        window.ask("blur")
+                        other.turn_to()
+                        other_slot, other_shown = other.open_save_dialog(random.Random(slot))
+                        self.expect_saved(other.name("%s elsewhere" % name), slots, other_slot, other_shown,
+                                          "%s elsewhere" % name)
+                        other.end_drive()
+                        other.ask("blur")
+                        self.assertFalse(window.turn_to())
+                        front = number
+                    if action != "delete":
+                        self.expect_saved(window.name(name), slots, slot, shown, name)
+                        if action == "old view":
+                            window.ask("frames 2")
+                            window.turn_to() if "Start" not in window.texts() else window.click("Start", frames=30)
+                if "Start" not in window.texts():
+                    window.close_list()
             elif action == "speed":
                 window.click("Truck")
                 shown = window.texts()
@@ -141,6 +258,15 @@ class TwoWindowsTest(unittest.TestCase):
             elif action == "kill":
                 window.kill()
                 windows[number] = Window(home)
+            elif action == "stop":
+                self.stop_while_writing(window, other, slots, chance, name, home)
+            if failing:
+                window.fail_after_rename(False)
+
+        for number, window in enumerate(windows):
+            turn_to(number)
+            slot, shown = window.open_save_dialog(chance)
+            self.expect_saved(window.name("Last %d" % number), slots, slot, shown, "Last %d" % number)
         for window in windows:
             window.close()
 
@@ -154,6 +280,29 @@ class TwoWindowsTest(unittest.TestCase):
         checker.click("New", frames=5)  # which brings the last rows of the list into view
         self.assertEqual(checker.texts()[3:].count("[Custom]"), tractors + 1)
         checker.close()
+        self.assertEqual(len(glob.glob(os.path.join(home, STORE + ".unreadable-*"))), damages)
+
+    def stop_while_writing(self, window, other, slots, chance, name, home):
+        """Stops the window while it holds the lock, and has the other save meanwhile, which fails without a freeze."""
+        slot, shown = window.open_save_dialog(chance)
+        window.ask("frames 2", "type " + name)
+        window.tool.stdin.write(b"click %f %f\n" % window.find("OK")[0])
+        window.tool.stdin.flush()
+        deadline = time.monotonic() + 5
+        while not is_locked(home) and time.monotonic() < deadline:
+            pass
+        os.kill(window.tool.pid, signal.SIGSTOP)
+        if is_locked(home):
+            other_slot, other_shown = other.open_save_dialog(chance)
+            started = time.monotonic()
+            self.assertEqual(other.name("%s elsewhere" % name), SAVE_ERROR)
+            self.assertLess(time.monotonic() - started, 5)
+            other.end_drive()
+        os.kill(window.tool.pid, signal.SIGCONT)
+        window.tool.stdout.readline()
+        window.ask("frames 2")
+        self.expect_saved(window.error(), slots, slot, shown, name)
+        window.end_drive()
 
 
 unittest.main()

@@ -147,7 +147,8 @@ void Pilot::pressReset() {
 void Pilot::saveDrive(int slot) const {
     const auto record =
         std::make_shared<app::SerializableRecording>(scene().buildSerializableRecording(*scene().getLastRecording()));
-    if (!app::Save::saveRecording({concat("Drive ", slot), app::SaveData::USER_SAVE, record, slot})) {
+    if (app::Save::saveRecording({concat("Drive ", slot), app::SaveData::USER_SAVE, record, slot}) !=
+        app::Save::Written::YES) {
         throw Error("The drive cannot be saved");
     }
 }

@@ -94,6 +94,10 @@ void GameUI::setEventsEnabled(bool enabled) {
 
 // The setup and driving views
 
+bool GameUI::isBusy() const {
+    return recordingIsPlaying_ || saveLoadManager_->isBusy();
+}
+
 void GameUI::setState(GameState state) {
     const bool isDriving = state == GameState::DRIVING;
     isDriving ? changeToDrivingView() : changeToSetupView();

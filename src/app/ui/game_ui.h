@@ -56,6 +56,9 @@ public:
     void setState(GameState state) override;
     void onReplayStarted();
 
+    /// Whether a replay is shown, or a dialog whose answer is still to be carried out.
+    bool isBusy() const;
+
 private:
     // Making and placing the controls: game_ui_layout.cpp
     template <class Button>

@@ -8,6 +8,7 @@
 #include "app/ui/controls/save_load_list.h"
 #include "app/ui/controls/text_input_alert.h"
 #include "app/ui/input/vehicle_controller.h"
+#include "app/ui/screens/file_browser_screen.h"
 #include "app/ui/screens/recording_info_screen.h"
 #include "platform/display/engine.h"
 #include "platform/kit/toggle_button.h"
@@ -82,6 +83,10 @@ void RecordingSaveLoadManager::disableEvents() {
     btnLoad_.unlisten(Event::TRIGGERED, this);
     closeNameDialog();
     hideList();
+}
+
+bool RecordingSaveLoadManager::isBusy() const {
+    return nameDialog_ || unansweredDialogs_ > 0 || (fileBrowser_ && fileBrowser_->stage());
 }
 
 void RecordingSaveLoadManager::setState(GameState) {
@@ -214,13 +219,14 @@ void RecordingSaveLoadManager::onPressInfo(const SaveLoadEvent& event) {
 }
 
 bool RecordingSaveLoadManager::store(const SaveData& slot) {
-    const auto onFailure = [this] {
+    const auto onTrouble = [this](Save::Written outcome) {
         if (isListShowing()) refreshList();
-        showError("Unable to save. The storage may be full or read-only.");
+        showError(outcome == Save::Written::REFUSED ? "Unable to save: another window has changed this slot meanwhile."
+                                                    : "Unable to save. The storage may be full or read-only.");
     };
-    if (Save::saveRecording(slot, reply(this, onFailure))) return true;
-    onFailure();
-    return false;
+    const Save::Written outcome = Save::saveRecording(slot, reply(this, onTrouble));
+    if (outcome != Save::Written::YES) onTrouble(outcome);
+    return outcome == Save::Written::YES;
 }
 
 void RecordingSaveLoadManager::play(const SerializableRecording& recording) {

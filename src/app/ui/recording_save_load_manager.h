@@ -25,6 +25,7 @@ namespace quillane::app {
 
 class GameSession;
 class GameStateController;
+class FileBrowserScreen;
 class SaveLoadList;
 class TextInputAlert;
 class VehicleController;
@@ -43,6 +44,9 @@ public:
     /// Also closes the list and the name dialog, which would lie over whatever screen comes next.
     void disableEvents() override;
     void setState(GameState state) override;
+
+    /// Whether a dialog is open, or the answer of a system dialog is still to come and be carried out.
+    bool isBusy() const;
 
     void showSaveList() { showList(true); }
     void showLoadList() { showList(false); }
@@ -88,6 +92,9 @@ private:
     void importWithDialog(int importIndex);
     void importWithFileBrowser(int importIndex);
     void importReplay(ByteView contents, std::string_view fileName, int importIndex);
+    /// What a system dialog or the e-mail hand-off is to call with its answer.
+    template <class Handler>
+    auto onAnswer(Handler handler);
 
     GameSession& gameSession_;
     GameStateController& gameStateController_;
@@ -96,6 +103,8 @@ private:
     kit::ToggleButton& btnLoad_;
     std::shared_ptr<SaveLoadList> list_; // made at the first opening
     std::shared_ptr<TextInputAlert> nameDialog_;
+    Watched<FileBrowserScreen> fileBrowser_;
+    int unansweredDialogs_ = 0;
     bool isSaveList_ = false;
     bool areEventsEnabled_ = false;
 };

@@ -48,11 +48,21 @@ bool succeeds(const std::function<void()>& step) {
 
 } // namespace
 
+/// Counted as unanswered until it has been carried out, so that no fresh start comes between.
+template <class Handler>
+auto RecordingSaveLoadManager::onAnswer(Handler handler) {
+    ++unansweredDialogs_;
+    return reply(this, [this, handler](auto... answer) {
+        --unansweredDialogs_;
+        handler(std::move(answer)...);
+    });
+}
+
 void RecordingSaveLoadManager::onPressExport(const SaveLoadEvent& event) {
     const SerializableRecording& recording = *event.saveData->recording();
     const std::string fileName = exportFileName(recording.name, host().device.wallClock());
     if (!browsesFolders() || !isAndroid()) {
-        host().files.saveWithDialog(encodeReplay(recording), fileName, reply(this, [](Outcome outcome) {
+        host().files.saveWithDialog(encodeReplay(recording), fileName, onAnswer([](Outcome outcome) {
                                         if (outcome == Outcome::FAILED) showExportError();
                                     }));
     } else if (host().device.canPlaceCalls()) {
@@ -65,7 +75,7 @@ void RecordingSaveLoadManager::exportByEmail(const std::string& path, ByteView c
     const std::string nativePath = FileEntry(path).nativePath();
     trace("Recording exported to ", nativePath);
     host().device.composeEmail({.subject = "My Quillane Recording", .attachments = {nativePath}},
-                               reply(this, [](bool isHandedOver) {
+                               onAnswer([](bool isHandedOver) {
                                    if (!isHandedOver) showExportError();
                                }));
 }
@@ -81,11 +91,12 @@ void RecordingSaveLoadManager::importWithDialog(int importIndex) {
         if (file.outcome == Outcome::FAILED) showImportError();
     };
     host().files.openWithDialog({"Quillane Recording", concat("*.", REPLAY_FILE_EXTENSION)}, MAX_FILE_SIZE,
-                                reply(this, onEnd));
+                                onAnswer(onEnd));
 }
 
 void RecordingSaveLoadManager::importWithFileBrowser(int importIndex) {
     FileBrowserScreen& browser = *mainStage().add<FileBrowserScreen>();
+    fileBrowser_ = &browser;
     browser.listen(FileSelectionEvent::SELECTED_FILE, this, [this, &browser, importIndex](FileSelectionEvent& event) {
         browser.destroy();
         Bytes contents;

@@ -63,13 +63,15 @@ std::optional<bool> PageServices::write(std::string_view name, Rewrite rewrite, 
 }
 
 JsValue PageServices::rewriteBlock(const JsValue& stored) {
-    const auto block =
-        rewrite_ ? rewrite_({stored.isUndefined() ? std::nullopt : std::optional(bytesOf(stored))}) : std::nullopt;
-    return block ? toTypedArray(ByteView(*block)) : JsValue::null();
-}
-
-std::optional<std::string> PageServices::setAside(std::string_view name) {
-    return storage_.call<std::string>("setAside", std::string(name));
+    // What is not bytes cannot be a block.
+    const Bytes found = stored.instanceof (JsValue::global("Uint8Array")) ? bytesOf(stored) : Bytes();
+    const FoundBytes block(found);
+    const auto rewritten = rewrite_ ? rewrite_(stored.isUndefined() ? nullptr : &block) : std::nullopt;
+    if (!rewritten) return JsValue::null();
+    JsValue answer = JsValue::object();
+    answer.set("block", toTypedArray(ByteView(rewritten->bytes)));
+    answer.set("setsAside", rewritten->setsAside);
+    return answer;
 }
 
 // The files

@@ -20,9 +20,9 @@ public:
 
     std::optional<Bytes> read(std::string_view name) override;
     std::optional<bool> write(std::string_view name, Rewrite rewrite, std::function<void(bool)> onLateEnd) override;
-    /// The page's call back from within a write: a Uint8Array to write, or null to leave the block as it is.
+    /// The page's call back from within a write: {block: a Uint8Array to write, setsAside}, or null to leave the block
+    /// as it is.
     JsValue rewriteBlock(const JsValue& stored);
-    std::optional<std::string> setAside(std::string_view name) override;
 
     Bytes readApplicationFile(std::string_view name) override;
     std::optional<std::string> documentsFolder() const override { return std::nullopt; }

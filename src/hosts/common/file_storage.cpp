@@ -1,12 +1,16 @@
 #include "hosts/common/file_storage.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 #include "platform/runtime/errors.h"
@@ -20,6 +24,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t MAX_BLOCK_SIZE = std::size_t{1} << 30;
+/// Longer than another window takes to write a store of long replays, and short enough not to seem a hang.
+constexpr std::chrono::milliseconds LOCK_WAIT{1000};
+constexpr std::chrono::milliseconds LOCK_POLL{5};
 
 /// Whatever cannot be looked at is there. A link that leads nowhere is not: a write makes what it leads to.
 bool isAbsent(const std::string& path) {
@@ -27,13 +34,68 @@ bool isAbsent(const std::string& path) {
     return fs::status(path, ignored).type() == fs::file_type::not_found;
 }
 
-/// A write puts a new file in place, and so changes it.
-std::optional<FileStorage::FileIdentity> identityOf(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-    return FileStorage::FileIdentity{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec,
-                                     status.st_mtim.tv_nsec};
-}
+/// Reads the file only as far as it is asked to. What stands in the place of a block and is no file cannot be one.
+class FoundFile final : public IStorage::Found {
+public:
+    explicit FoundFile(std::string path) : path_(std::move(path)) {}
+
+    Bytes last(std::size_t count) const override {
+        if (!isFile()) return {};
+        const int file = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        struct stat status {};
+        Bytes end;
+        const bool isRead = file >= 0 && ::fstat(file, &status) == 0 && [&] {
+            end.resize(std::min<std::uint64_t>(count, status.st_size));
+            return ::pread(file, end.data(), end.size(), status.st_size - end.size()) ==
+                   static_cast<ssize_t>(end.size());
+        }();
+        const int error = errno;
+        if (file >= 0) ::close(file);
+        if (!isRead) throw IoError(concat("Cannot read ", path_, ": ", std::strerror(error)));
+        return end;
+    }
+
+    Bytes all() const override { return isFile() ? readFile(path_, MAX_BLOCK_SIZE) : Bytes(); }
+
+private:
+    bool isFile() const {
+        std::error_code ignored;
+        return fs::status(path_, ignored).type() == fs::file_type::regular;
+    }
+
+    std::string path_;
+};
+
+/// Closes its file when it goes.
+class Lock {
+public:
+    /// A lock of the whole file, which goes with this one open file and with the process. -1 if it is not to be had.
+    explicit Lock(const std::string& path) : file_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        const auto giveUp = std::chrono::steady_clock::now() + LOCK_WAIT;
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        while (file_ >= 0 && ::fcntl(file_, F_OFD_SETLK, &whole) != 0) {
+            // Where the file system has no locks at all, one window at a time is still safe.
+            if (errno != EAGAIN && errno != EACCES && errno != EINTR) return;
+            if (std::chrono::steady_clock::now() >= giveUp) {
+                ::close(std::exchange(file_, -1));
+                return;
+            }
+            std::this_thread::sleep_for(LOCK_POLL);
+        }
+    }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+    ~Lock() {
+        if (file_ >= 0) ::close(file_);
+    }
+
+    bool isHeld() const { return file_ >= 0; }
+
+private:
+    int file_;
+};
 
 } // namespace
 
@@ -50,34 +112,30 @@ std::optional<Bytes> FileStorage::read(std::string_view name) {
 std::optional<bool> FileStorage::write(std::string_view name, Rewrite rewrite, std::function<void(bool)>) {
     std::error_code ignored;
     fs::create_directories(folder_, ignored);
-    // Every program of this storage takes the folder's lock to write, and a kill lets go of it.
-    const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return false;
-    const bool hasWorked = ::flock(folder, LOCK_EX) == 0 && [&] {
-        try {
-            const std::optional<FileIdentity> now = identityOf(pathOf(name));
-            const bool isOwnWrite = lastWritten_ && lastWritten_->first == name && now == lastWritten_->second;
-            const std::optional<Bytes> block = rewrite(isOwnWrite ? Stored{std::nullopt, true} : Stored{read(name)});
-            lastWritten_.reset();
-            if (!block || block->size() > MAX_BLOCK_SIZE) return false; // it could not be read back
-            writeFileAtomically(pathOf(name), *block);
-            if (const auto written = identityOf(pathOf(name))) lastWritten_.emplace(name, *written);
-            return true;
-        } catch (const IoError&) {
-            return false;
-        }
-    }();
-    ::close(folder);
-    return hasWorked;
+    const Lock lock(pathOf(concat(name, ".lock")));
+    if (!lock.isHeld()) return false;
+    try {
+        const FoundFile found(pathOf(name));
+        const std::optional<Rewritten> rewritten = rewrite(isAbsent(pathOf(name)) ? nullptr : &found);
+        if (!rewritten || rewritten->bytes.size() > MAX_BLOCK_SIZE) return false; // it could not be read back
+        if (rewritten->setsAside && !setAside(name)) return false;
+        writeFileAtomically(pathOf(name), rewritten->bytes);
+        return true;
+    } catch (const IoError&) {
+        return false;
+    }
 }
 
-std::optional<std::string> FileStorage::setAside(std::string_view name) {
+/// Under the lock, so the block is the one that the write has read.
+bool FileStorage::setAside(std::string_view name) {
     for (int number = 1;; ++number) {
-        const std::string newName = concat(name, ".unreadable-", number);
-        std::error_code error;
-        if (fs::exists(fs::symlink_status(pathOf(newName), error))) continue;
-        fs::rename(pathOf(name), pathOf(newName), error);
-        return error ? std::nullopt : std::optional(newName);
+        const std::string newPath = pathOf(concat(name, ".unreadable-", number));
+        // Neither replaces a name that is in use, not even another program's.
+        if (::renameat2(AT_FDCWD, pathOf(name).c_str(), AT_FDCWD, newPath.c_str(), RENAME_NOREPLACE) == 0) return true;
+        if (errno == EINVAL || errno == ENOSYS) { // a file system that cannot rename so
+            if (::link(pathOf(name).c_str(), newPath.c_str()) == 0) return ::unlink(pathOf(name).c_str()) == 0;
+        }
+        if (errno != EEXIST) return false;
     }
 }
 

@@ -1,11 +1,12 @@
 // Storage in a folder on disk, one file to a block. The folder is made when the first block is written. A block that
 // is a link is written through it.
+//
+// A program holds a lock on the file of the block's name and ".lock" while it writes the block. It is a lock that
+// network file systems grant too, and a write that cannot have it within a second fails.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "platform/runtime/host.h"
 
@@ -16,22 +17,14 @@ public:
     explicit FileStorage(std::string folder);
 
     std::optional<Bytes> read(std::string_view name) override;
+    /// A block that is set aside gets ".unreadable-" and the first number that makes a name not in use.
     std::optional<bool> write(std::string_view name, Rewrite rewrite, std::function<void(bool)> onLateEnd) override;
-    std::optional<std::string> setAside(std::string_view name) override;
-
-    /// Tells one file from another in its place.
-    struct FileIdentity {
-        bool operator==(const FileIdentity&) const = default;
-        std::uint64_t device, inode;
-        std::int64_t size, seconds, nanoseconds; // of its last change
-    };
 
 private:
     std::string pathOf(std::string_view name) const;
+    bool setAside(std::string_view name);
 
     std::string folder_;
-    /// So that a write need not read again what this program has written itself.
-    std::optional<std::pair<std::string, FileIdentity>> lastWritten_;
 };
 
 } // namespace quillane::hosts

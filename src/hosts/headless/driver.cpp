@@ -15,6 +15,7 @@ void Driver::stopEngine() {
 
 void Driver::frames(int count) {
     for (int i = 0; i < count; ++i) {
+        memory.endLateWrites();
         engine_->runFrame();
         audio.advanceFrame();
     }

@@ -17,24 +17,33 @@ std::optional<bool> MemoryStorage::write(std::string_view name, Rewrite rewrite,
     ++writeCount;
     if (writes == Writes::FAIL) return false;
     if (writes == Writes::FAIL_LATE) {
-        if (onLateEnd) onLateEnd(false);
+        lateEnds_.push_back(std::bind_front(onLateEnd, false));
         return std::nullopt;
     }
-    std::optional<Bytes> block = rewrite({read(name)});
-    if (block) blocks[std::string(name)] = std::move(*block);
+    const std::optional<Bytes> found = read(name);
+    const std::optional<Rewritten> rewritten =
+        rewrite(found ? &static_cast<const Found&>(FoundBytes(*found)) : nullptr);
+    if (rewritten) {
+        auto stored = blocks.extract(std::string(name));
+        if (rewritten->setsAside && stored) {
+            do stored.key() += ".unreadable";
+            while (blocks.contains(stored.key()));
+            blocks.insert(std::move(stored));
+        }
+        blocks[std::string(name)] = rewritten->bytes;
+    }
+    const bool hasWorked = rewritten && writes != Writes::WRITE_AND_FAIL;
     if (writes == Writes::SUCCEED_LATE) {
-        if (onLateEnd) onLateEnd(block.has_value());
+        lateEnds_.push_back(std::bind_front(onLateEnd, hasWorked));
         return std::nullopt;
     }
-    return block.has_value();
+    return hasWorked;
 }
 
-std::optional<std::string> MemoryStorage::setAside(std::string_view name) {
-    auto block = blocks.extract(std::string(name));
-    if (!block) return std::nullopt;
-    do block.key() += ".unreadable";
-    while (blocks.contains(block.key()));
-    return blocks.insert(std::move(block)).position->first;
+void MemoryStorage::endLateWrites() {
+    for (const auto& end : std::exchange(lateEnds_, {})) {
+        if (end) end();
+    }
 }
 
 void HeadlessHost::setDiagonal(double inches) {

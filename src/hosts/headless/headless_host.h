@@ -11,18 +11,25 @@
 
 namespace quillane::hosts {
 
-/// Storage that lasts as long as the object, and fails when told to.
+/// Storage that lasts as long as the object, and fails when told to. A block set aside gets ".unreadable" after its
+/// name, as often as it takes to make a name that is not in use.
 class MemoryStorage final : public IStorage {
 public:
     std::optional<Bytes> read(std::string_view name) override;
     std::optional<bool> write(std::string_view name, Rewrite rewrite, std::function<void(bool)> onLateEnd) override;
-    std::optional<std::string> setAside(std::string_view name) override;
 
-    enum class Writes { SUCCEED, FAIL, FAIL_LATE, SUCCEED_LATE };
+    /// WRITE_AND_FAIL puts the block in place and reports a failure, as when the folder cannot be synced afterwards.
+    /// Those that end late do when `endLateWrites` is called, at the next frame of a Driver.
+    enum class Writes { SUCCEED, FAIL, FAIL_LATE, SUCCEED_LATE, WRITE_AND_FAIL };
+
+    void endLateWrites();
 
     std::map<std::string, Bytes> blocks;
     Writes writes = Writes::SUCCEED;
     int writeCount = 0;
+
+private:
+    std::vector<std::function<void()>> lateEnds_;
 };
 
 class HeadlessHost final : public IWindowSystem, public IFiles, public IDevice {

@@ -84,6 +84,12 @@ void Engine::deliver(Delivery&& delivery) {
     runtime_.guard(delivery);
 }
 
+template <class Delivery>
+void Engine::deliverInput(Delivery&& delivery) {
+    // What the user does then is meant for what the program shows, which is about to go.
+    if (!runtime_.isRestartRequested()) deliver(delivery);
+}
+
 void Engine::reportLoadProgress(double bytesLoaded, double bytesTotal) {
     deliver([&] { runtime_.window().dispatch(ProgressEvent(bytesLoaded, bytesTotal)); });
 }
@@ -109,7 +115,7 @@ bool Engine::keyUp(int keyCode, KeyModifiers modifiers) {
 }
 
 bool Engine::sendKey(KeyEvent event) {
-    deliver([&] {
+    deliverInput([&] {
         stage_->dispatch(event);
         runtime_.window().dispatch(event);
     });
@@ -117,21 +123,21 @@ bool Engine::sendKey(KeyEvent event) {
 }
 
 void Engine::typeText(std::string text, std::optional<TextRange> replaced) {
-    deliver([&] { stage_->dispatch(TextEvent(std::move(text), replaced)); });
+    deliverInput([&] { stage_->dispatch(TextEvent(std::move(text), replaced)); });
 }
 
 void Engine::pointerDown(PointerId pointer, Point position) {
-    deliver([&] { touches_.press(pointer, windowToStage(position)); });
+    deliverInput([&] { touches_.press(pointer, windowToStage(position)); });
 }
 
 void Engine::pointerMove(PointerId pointer, Point position) {
-    deliver([&] { touches_.move(pointer, windowToStage(position)); });
+    deliverInput([&] { touches_.move(pointer, windowToStage(position)); });
 }
 
 void Engine::pointerUp(PointerId pointer, Point position) {
     ClickEvent click(position);
-    if (touches_.wouldClick(pointer)) deliver([&] { runtime_.window().dispatch(click); });
-    deliver([&] { touches_.release(pointer, windowToStage(position), click.isConsumed()); });
+    if (touches_.wouldClick(pointer)) deliverInput([&] { runtime_.window().dispatch(click); });
+    deliverInput([&] { touches_.release(pointer, windowToStage(position), click.isConsumed()); });
 }
 
 void Engine::pointerCancel(PointerId pointer) {
@@ -139,7 +145,7 @@ void Engine::pointerCancel(PointerId pointer) {
 }
 
 void Engine::turnWheel(Point notches) {
-    deliver([&] { touches_.turnWheel(notches); });
+    deliverInput([&] { touches_.turnWheel(notches); });
 }
 
 void Engine::loseFocus() {

@@ -77,6 +77,9 @@ public:
 private:
     template <class Delivery>
     void deliver(Delivery&& delivery);
+    /// Nothing once the program is to start afresh.
+    template <class Delivery>
+    void deliverInput(Delivery&& delivery);
     bool sendKey(KeyEvent event);
     void validate();
     bool updateDrawList();

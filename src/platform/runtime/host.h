@@ -4,6 +4,7 @@
 // (runtime.h) to have it run between frames, and only while its owner lives.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,25 +49,45 @@ public:
 /// Named blocks of bytes that outlast the run, and that other programs of the same storage may write as well.
 class IStorage {
 public:
-    /// A block as a write finds it.
-    struct Stored {
-        std::optional<Bytes> bytes; // nothing if there is no such block
-        /// It is what this program has written last, and has not been read again.
-        bool isOwnWrite = false;
+    /// What a write puts in the place of the block that it has found.
+    struct Rewritten {
+        Bytes bytes;
+        /// The block found is kept under a name of its own that was not in use, rather than replaced.
+        bool setsAside = false;
     };
-    /// Makes what is to take the place of a block from the block as it is stored by then; nothing leaves it as it is.
-    using Rewrite = std::function<std::optional<Bytes>(const Stored& stored)>;
+    /// A block as a write finds it. Its bytes are read when they are asked for, so that a look at its end costs little.
+    class Found {
+    public:
+        virtual ~Found() = default;
+        /// Its last bytes, as many as there are up to `count`. Throws an IoError.
+        virtual Bytes last(std::size_t count) const = 0;
+        /// No bytes at all for one that is not a block, such as a folder in its place. Throws an IoError.
+        virtual Bytes all() const = 0;
+    };
+    /// The block found in bytes that have been read already.
+    class FoundBytes final : public Found {
+    public:
+        explicit FoundBytes(ByteView bytes) : bytes_(bytes) {}
+        Bytes last(std::size_t count) const override {
+            const ByteView end = bytes_.last(std::min(count, bytes_.size()));
+            return {end.begin(), end.end()};
+        }
+        Bytes all() const override { return {bytes_.begin(), bytes_.end()}; }
+
+    private:
+        ByteView bytes_;
+    };
+    /// Makes it from the block as it is stored by then, null if there is none. Nothing leaves the block as it is.
+    using Rewrite = std::function<std::optional<Rewritten>(const Found* stored)>;
 
     virtual ~IStorage() = default;
     /// Nothing if there is no such block; throws an IoError if there is one that cannot be read.
     virtual std::optional<Bytes> read(std::string_view name) = 0;
     /// Replaces the block whole or not at all with what `rewrite` makes, and lets no other program write it between
-    /// the reading and the writing. Tells whether that has worked; a host that learns of it only later tells nothing,
-    /// and then calls `onLateEnd` with it.
+    /// the reading and the writing; one that keeps it waiting for long makes the write fail. Tells whether that has
+    /// worked; a host that learns of it only later tells nothing, and then calls `onLateEnd` with it.
     virtual std::optional<bool> write(std::string_view name, Rewrite rewrite,
                                       std::function<void(bool hasWorked)> onLateEnd) = 0;
-    /// Moves a block to a name that is not in use, and returns that name; nothing if it could not be moved.
-    virtual std::optional<std::string> setAside(std::string_view name) = 0;
 };
 
 enum class Outcome { DONE, CANCELLED, FAILED };

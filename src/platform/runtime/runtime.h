@@ -17,7 +17,8 @@ namespace quillane::inline runtime {
 
 class Runtime {
 public:
-    /// Sent on the native window when the program ends, or may be ended without further notice.
+    /// Sent on the native window when the program ends or may be ended without further notice, and whenever the window
+    /// loses the focus, so that another window of the program finds all that this one has changed.
     static constexpr EventType<Event> SUSPENDING{"suspending"};
     /// Sent on the native window when the user turns back to the program after working in another window.
     static constexpr EventType<Event> RESUMING{"resuming"};
@@ -51,7 +52,8 @@ public:
     /// Tells the program that the user has turned back to it.
     void resume();
 
-    /// Asks the host to end this run and start the program afresh, between two frames.
+    /// Asks the host to end this run and start the program afresh, between two frames. No input reaches it from then
+    /// on.
     void requestRestart() { isRestartRequested_ = true; }
     bool isRestartRequested() const { return isRestartRequested_; }
 

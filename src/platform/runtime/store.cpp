@@ -76,7 +76,8 @@ amf::TypedObject decodeBlock(ByteView block) {
 Store::Store(std::string name) : name_(std::move(name)) {
     open();
     nativeWindow().listen(Runtime::SUSPENDING, this, [this] { flush(); });
-    nativeWindow().listen(Runtime::RESUMING, this, &Store::onResuming);
+    // So that it is written when the application looks whether to start afresh.
+    nativeWindow().listen(Runtime::RESUMING, this, [this] { flush(); });
 }
 
 void Store::seal(Bytes& block) {
@@ -96,70 +97,47 @@ void Store::setIn(amf::TypedObject& data, std::string_view key, amf::Value value
     }
 }
 
+/// A block that cannot be read leaves the store empty, and the first write sets it aside.
 void Store::open() {
     try {
-        if (const std::optional<Bytes> block = host().storage.read(name_)) {
-            stored_ = decodeBlock(*block);
-            storedChecksum_ = checksumIn(*block);
-        }
+        if (const std::optional<Bytes> block = host().storage.read(name_)) takeStored(IStorage::FoundBytes(*block));
     } catch (const Error& error) {
         trace("The store ", name_, " cannot be read: ", error.what());
-        isUnreadableInTheWay_ = true;
-        moveUnreadableAside();
     }
-    data_ = viewBase_ = stored_;
+    data_ = stored_;
 }
 
-/// Another program may have written meanwhile, and this one may show what it has made of an older store.
-void Store::onResuming() {
-    std::uint64_t checksum = 0;
+void Store::takeStored(const IStorage::Found& block) {
+    const Checksum checksum = checksumIn(block.last(sizeof(Checksum)));
+    if (checksum != 0 && checksum == storedChecksum_) return; // it knows this one, and need not read it all
+    stored_ = decodeBlock(block.all());
+    storedChecksum_ = checksum;
+}
+
+bool Store::isBehind() {
     try {
-        const std::optional<Bytes> block = host().storage.read(name_);
-        checksum = block ? checksumIn(*block) : 0;
-        // Such as a window that has only just opened on the same store.
-        if (block && checksum != storedChecksum_ && decodeBlock(*block) == data_) {
-            stored_ = data_;
-            storedChecksum_ = checksum;
-            isViewBehind_ = false;
-        }
+        if (const std::optional<Bytes> block = host().storage.read(name_)) takeStored(IStorage::FoundBytes(*block));
     } catch (const Error&) {
-        return; // it is for the next write to deal with
+        // It is for the next write to set aside, and what this program shows is all that can be kept of it.
     }
-    if ((checksum == storedChecksum_ || checksum == 0) && !isViewBehind_) return;
-    // Not before what this program has not written yet is in the store.
-    isRestartDue_ = true;
-    if (flush() && !writing_ && !isChanged()) Runtime::current().requestRestart();
-}
-
-bool Store::moveUnreadableAside() {
-    if (!isUnreadableInTheWay_) return true;
-    const std::optional<std::string> newName = host().storage.setAside(name_);
-    if (!newName) return false;
-    trace("The store ", name_, " has been set aside as ", *newName);
-    isUnreadableInTheWay_ = false;
-    return true;
+    amf::TypedObject next = stored_;
+    for (const Pending& pending : changes_) pending.change(next);
+    return !amf::haveSameContents(next, data_);
 }
 
 void Store::set(std::string_view key, amf::Value value) {
     if (get(key) == value) return;
-    change([key = std::string(key), value = std::move(value)](amf::TypedObject& data) { setIn(data, key, value); });
+    change([key = std::string(key), value = std::move(value)](amf::TypedObject& data) {
+        setIn(data, key, value);
+        return true;
+    });
 }
 
-Store::ChangeId Store::change(Change change) {
+void Store::change(Change change, std::function<void()> onRefused) {
     change(data_);
-    changes_.emplace_back(++lastChange_, std::move(change));
+    changes_.push_back({++lastChange_, std::move(change), std::move(onRefused)});
     isFailureLogged_ = false;
     flushAfter(FLUSH_DELAY, isFlushDueSoon_);
-    return lastChange_;
-}
-
-void Store::takeBack(ChangeId id) {
-    const auto taken =
-        std::find_if(changes_.begin(), changes_.end(), [id](const auto& made) { return made.first == id; });
-    if (taken == changes_.end()) return;
-    changes_.erase(taken);
-    data_ = viewBase_;
-    for (const auto& [_, change] : changes_) change(data_);
 }
 
 bool Store::flush(std::function<void()> onLateFailure) {
@@ -172,45 +150,41 @@ bool Store::flush(std::function<void()> onLateFailure) {
     // Not emplace(): clang 14 finds a nested type with member initialisers not default-constructible.
     writing_ = Write();
     if (onLateFailure) writing_->onLateFailures.push_back(std::move(onLateFailure));
-    std::optional<bool> hasWorked = false;
-    if (moveUnreadableAside()) {
-        const auto rewrite = [watched = Watched<Store>(this)](const IStorage::Stored& stored) {
-            return watched ? watched->rewrite(stored) : std::optional<Bytes>();
-        };
-        // At once, and not in a frame: a page that is being hidden runs none, and its last changes follow this write.
-        const auto onLateEnd = [watched = Watched<Store>(this)](bool worked) {
-            if (watched) watched->endWrite(worked);
-        };
-        hasWorked = host().storage.write(name_, rewrite, onLateEnd);
-        if (!hasWorked) return true;
-    }
-    const bool worked = *hasWorked;
+    const auto rewrite = [watched = Watched<Store>(this)](const IStorage::Found* stored) {
+        return watched ? watched->rewrite(stored) : std::optional<IStorage::Rewritten>();
+    };
+    // At once, and not in a frame: a page that is being hidden runs none, and its last changes follow this write.
+    const auto onLateEnd = [watched = Watched<Store>(this)](bool worked) {
+        if (watched) watched->endWrite(worked);
+    };
+    const std::optional<bool> hasWorked = host().storage.write(name_, rewrite, onLateEnd);
+    if (!hasWorked) return true;
     writing_->onLateFailures.clear(); // they are told by the result
-    endWrite(worked);
-    return worked;
+    endWrite(*hasWorked);
+    return *hasWorked;
 }
 
-std::optional<Bytes> Store::rewrite(const IStorage::Stored& stored) {
+std::optional<IStorage::Rewritten> Store::rewrite(const IStorage::Found* stored) {
     try {
-        const std::uint64_t checksum = stored.bytes ? checksumIn(*stored.bytes) : 0;
-        // A block that has gone, or been set aside, is written again from what this program has; so is one that
-        // it has been told was not written.
-        if (!stored.isOwnWrite && checksum != storedChecksum_ && checksum != failedChecksum_ && stored.bytes) {
-            stored_ = decodeBlock(*stored.bytes);
-            storedChecksum_ = checksum;
-            isViewBehind_ = true;
+        bool isDamaged = false;
+        try {
+            // A block that has gone is written again from what this program has.
+            if (stored) takeStored(*stored);
+        } catch (const FormatError& error) {
+            trace("The store ", name_, " is set aside, since it cannot be read: ", error.what());
+            isDamaged = true;
         }
         amf::TypedObject next = stored_;
-        for (const auto& [_, change] : changes_) change(next);
+        std::vector<ChangeId> refused;
+        for (const Pending& pending : changes_) {
+            if (!pending.change(next)) refused.push_back(pending.id);
+        }
         Bytes block = encodeBlock(next);
         if (writing_) {
-            *writing_ = {checksumIn(block), std::move(next), changes_.empty() ? 0 : changes_.back().first,
-                         std::move(writing_->onLateFailures)};
+            *writing_ = {checksumIn(block), std::move(next), changes_.empty() ? 0 : changes_.back().id,
+                         std::move(refused), std::move(writing_->onLateFailures)};
         }
-        return block;
-    } catch (const FormatError& error) {
-        trace("The store ", name_, " has been made unreadable by another program: ", error.what());
-        isUnreadableInTheWay_ = true;
+        return IStorage::Rewritten{std::move(block), isDamaged};
     } catch (const std::exception& error) {
         trace(error.what()); // too large for the format, or for memory
     }
@@ -224,19 +198,14 @@ void Store::endWrite(bool hasWorked) {
     if (hasWorked && written.checksum != 0) {
         stored_ = std::move(written.data);
         storedChecksum_ = written.checksum;
-        failedChecksum_ = 0;
-        isRewriteDue_ = false;
-        while (!changes_.empty() && changes_.front().first <= written.lastChange) {
-            changes_.front().second(viewBase_);
+        while (!changes_.empty() && changes_.front().id <= written.lastChange) {
+            const Pending done = std::move(changes_.front());
             changes_.erase(changes_.begin());
+            const bool isRefused =
+                std::find(written.refused.begin(), written.refused.end(), done.id) != written.refused.end();
+            if (isRefused && done.onRefused) done.onRefused();
         }
-        if (isRestartDue_ && !isChanged()) Runtime::current().requestRestart();
-    }
-    if (!hasWorked || written.checksum == 0) {
-        if (written.checksum != 0) {
-            failedChecksum_ = written.checksum;
-            isRewriteDue_ = true;
-        }
+    } else {
         onWriteFailed();
         for (const auto& onLateFailure : written.onLateFailures) onLateFailure();
     }

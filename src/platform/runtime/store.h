@@ -1,12 +1,15 @@
 // Values under keys that outlast the run, kept as one block of the host's storage.
 //
-// A change is written within a second, when the program is suspended, or at once by `flush`. A block that cannot be
-// read is set aside and the store starts empty; it is never overwritten.
+// A change is written within a second, when the program is suspended or resumed, or at once by `flush`. A block that
+// cannot be read is set aside by the write that finds it, and the store goes on from what the program has; it is never
+// overwritten.
 //
 // Other programs may keep the same store, such as a second window of the program. Each change is therefore kept as
 // what it does, until it is written, and each write makes the changes to the block as it is stored by then, so that
-// none undoes another program's. What the program reads stays what it has opened and changed itself; when the user
-// turns back to it after another has written, it is started afresh, so that all it shows comes from the store.
+// none undoes another program's. A change makes no difference the second time, so a write that is tried again, or that
+// has been reported as failed and yet taken place, makes none twice. What the program reads stays what it has opened
+// and changed itself: the application may start afresh when it is `isBehind`, so that all it shows comes from the
+// store.
 //
 // The block is one AMF 3 object: {data: {key: value, ...}, checksum: 8 bytes}. The checksum ends the block and covers
 // every byte before it.
@@ -27,9 +30,10 @@ namespace quillane::inline runtime {
 
 class Store : public Object {
 public:
-    /// A change that depends only on the data that it is made to, so that it can be made again on other data.
-    using Change = std::function<void(amf::TypedObject& data)>;
-    using ChangeId = std::uint64_t;
+    /// A change that depends only on the data that it is made to, so that it can be made again on other data, and that
+    /// makes no difference when it is made twice. It returns false, and leaves the data as they are, if it finds them
+    /// not as the program showed them: such as a slot that another program has filled meanwhile.
+    using Change = std::function<bool(amf::TypedObject& data)>;
 
     explicit Store(std::string name);
 
@@ -43,13 +47,17 @@ public:
     const amf::Value& get(std::string_view key) const { return data_[key]; }
     /// Setting the value that a key already has is no change.
     void set(std::string_view key, amf::Value value);
-    /// Makes the change, and tells how to take it back.
-    ChangeId change(Change change);
-    /// Undoes a change that has not been written yet, and keeps all others.
-    void takeBack(ChangeId id);
+    /// Makes the change. If a write finds storage not as the change expects, it is written all the same, as nothing,
+    /// and `onRefused` is called. A change that is to be undone is undone by another.
+    void change(Change change, std::function<void()> onRefused = {});
 
     /// Whether there is anything that storage does not have yet.
-    bool isChanged() const { return !changes_.empty() || isRewriteDue_; }
+    bool isChanged() const { return !changes_.empty(); }
+    /// Whether a write is under way, or due within a second for what is changed.
+    bool isWriting() const { return writing_ || (isChanged() && isFlushDueSoon_); }
+    /// Whether storage holds what this program does not show: what another program has written since, or less than a
+    /// change of its own that it has refused. Reads the store again to find out.
+    bool isBehind();
 
     /// Writes the store if it is changed, and returns whether that worked; it never throws. After a failure the store
     /// is still changed, and tries again now and then. If the host reports a failure only later, `onLateFailure` is
@@ -57,17 +65,25 @@ public:
     bool flush(std::function<void()> onLateFailure = {});
 
 private:
+    using ChangeId = std::uint64_t;
+    struct Pending {
+        ChangeId id = 0;
+        Change change;
+        std::function<void()> onRefused;
+    };
     struct Write {
         std::uint64_t checksum = 0;
         amf::TypedObject data;
         ChangeId lastChange = 0;
+        std::vector<ChangeId> refused;
         std::vector<std::function<void()>> onLateFailures;
     };
 
     void open();
-    void onResuming();
-    bool moveUnreadableAside();
-    std::optional<Bytes> rewrite(const IStorage::Stored& stored);
+    /// Takes a block that another program has written as what storage holds. Throws a FormatError if it is damaged,
+    /// and an IoError if it cannot be read.
+    void takeStored(const IStorage::Found& block);
+    std::optional<IStorage::Rewritten> rewrite(const IStorage::Found* stored);
     void endWrite(bool hasWorked);
     void onWriteFailed();
     void flushAfter(double milliseconds, bool& isDue);
@@ -77,24 +93,17 @@ private:
     amf::TypedObject stored_;
     std::uint64_t storedChecksum_ = 0;
     /// The changes that storage may not have yet, oldest first.
-    std::vector<std::pair<ChangeId, Change>> changes_;
+    std::vector<Pending> changes_;
     ChangeId lastChange_ = 0;
     /// What this program shows: the store as it was opened, with every change of its own and none of another's. So
     /// it stays as the vehicles and the settings that the program has read from it.
     amf::TypedObject data_;
-    amf::TypedObject viewBase_; // without the changes
-    bool isViewBehind_ = false; // storage has what others have changed
 
     /// One that the host has not finished, and the callers of the flushes that wait for it.
     std::optional<Write> writing_;
     std::vector<std::function<void()>> waitingLateFailures_;
     bool isFlushWaiting_ = false;
-    bool isRestartDue_ = false; // once the write has worked
-    /// A block that the host has said it could not write, and may have written all the same.
-    std::uint64_t failedChecksum_ = 0;
-    bool isRewriteDue_ = false;
 
-    bool isUnreadableInTheWay_ = false;
     bool isFailureLogged_ = false; // since the last change
     bool isFlushDueSoon_ = false;
     bool isRetryDue_ = false;

@@ -60,7 +60,18 @@ TEST_F(StoreTest, StaysChangedAfterAFailureAndRetriesSeldom) {
     EXPECT_TRUE(hasLogged("test could not be written"));
 }
 
-TEST_F(StoreTest, SetsAsideABlockThatIsDamagedAnywhere) {
+/// A change that appends the number to the list unless it holds it already.
+Store::Change appending(std::string key, double number) {
+    return [key, number](amf::TypedObject& data) {
+        const amf::Array* list = data[key].as<amf::Array>();
+        amf::Array longer = list ? *list : amf::Array();
+        if (std::find(longer.begin(), longer.end(), amf::Value(number)) == longer.end()) longer.emplace_back(number);
+        Store::setIn(data, key, std::move(longer));
+        return true;
+    };
+}
+
+TEST_F(StoreTest, SetsAsideABlockThatIsDamagedAnywhereWhenItFirstWrites) {
     Store store("test");
     store.set("a", 1.0);
     store.set("padding", std::string(70, 'x'));
@@ -73,58 +84,52 @@ TEST_F(StoreTest, SetsAsideABlockThatIsDamagedAnywhere) {
         flipped[at] ^= 1 << at % 8;
         for (const Bytes& damaged : {flipped, Bytes(whole.begin(), whole.begin() + at)}) {
             memory.blocks = {{"test", damaged}};
-            EXPECT_TRUE(Store("test").isEmpty()) << at;
-            EXPECT_EQ(memory.blocks, (std::map<std::string, Bytes>{{"test.unreadable", damaged}})) << at;
+            Store opened("test");
+            EXPECT_TRUE(opened.isEmpty()) << at;
+            opened.set("b", 2.0);
+            EXPECT_TRUE(opened.flush()) << at;
+            EXPECT_EQ(memory.blocks["test.unreadable"], damaged) << at;
+            EXPECT_EQ(stored("b"), 2) << at;
         }
     }
     EXPECT_TRUE(hasLogged("test cannot be read: its checksum is wrong"));
+    EXPECT_TRUE(hasLogged("test is set aside, since it cannot be read: it is cut short"));
 }
 
-TEST_F(StoreTest, NeverOverwritesABlockThatItCouldNotSetAside) {
-    struct Stuck : IStorage {
-        std::optional<Bytes> read(std::string_view) override { throw IoError("denied"); }
-        std::optional<bool> write(std::string_view, Rewrite, std::function<void(bool)>) override {
-            return isWritten = true;
-        }
-        std::optional<std::string> setAside(std::string_view) override { return newName; }
-        bool isWritten = false;
-        std::optional<std::string> newName;
-    } stuck;
-    storage = &stuck;
-    startEngine();
-    {
-        Store store("test");
-        store.set("a", 1.0);
-        EXPECT_FALSE(store.flush());
-        EXPECT_FALSE(stuck.isWritten);
-        stuck.newName = "aside";
-        EXPECT_TRUE(store.flush());
-    }
-    stopEngine();
-}
-
-TEST_F(StoreTest, MakesItsChangesAgainOnWhatAnotherProgramHasWrittenMeanwhile) {
-    const auto append = [](std::string key, double number) {
-        return [key, number](amf::TypedObject& data) {
-            const amf::Array* list = data[key].as<amf::Array>();
-            amf::Array longer = list ? *list : amf::Array();
-            longer.emplace_back(number);
-            Store::setIn(data, key, std::move(longer));
-        };
-    };
+TEST_F(StoreTest, OnlyTheWriteThatFindsABlockDamagedSetsItAside) {
     for (const Writes writes : {Writes::SUCCEED, Writes::SUCCEED_LATE}) {
         SCOPED_TRACE(static_cast<int>(writes));
         memory.blocks.clear();
         memory.writes = writes;
         Store first("test"), second("test");
         first.set("a", 1.0);
-        first.change(append("list", 1));
+        first.flush();
+        frames();
+        memory.blocks["test"] = Bytes(50, 7);
+        first.set("kept", 1.0);
+        first.flush();
+        frames();
+        second.set("b", 2.0); // which finds the block that the first has written in place of the damaged one
+        second.flush();
+        frames();
+        EXPECT_EQ(memory.blocks.size(), 2u);
+        EXPECT_EQ(memory.blocks["test.unreadable"], Bytes(50, 7));
+        EXPECT_EQ(stored("a") + stored("kept") + stored("b"), 4);
+    }
+}
+
+TEST_F(StoreTest, MakesItsChangesAgainOnWhatAnotherProgramHasWrittenMeanwhile) {
+    for (const Writes writes : {Writes::SUCCEED, Writes::SUCCEED_LATE}) {
+        SCOPED_TRACE(static_cast<int>(writes));
+        memory.blocks.clear();
+        memory.writes = writes;
+        Store first("test"), second("test");
+        first.set("a", 1.0);
+        first.change(appending("list", 1));
         second.set("b", 2.0);
-        second.change(append("list", 2));
-        const Store::ChangeId takenBack = second.change(append("list", 3));
+        second.change(appending("list", 2));
         EXPECT_TRUE(first.flush());
         frames();
-        second.takeBack(takenBack);
         EXPECT_TRUE(second.flush());
         frames();
         first.set("a", 3.0);
@@ -140,25 +145,45 @@ TEST_F(StoreTest, MakesItsChangesAgainOnWhatAnotherProgramHasWrittenMeanwhile) {
     }
 }
 
-TEST_F(StoreTest, AsksToStartAfreshWhenTurnedBackToAfterAnotherProgramHasWritten) {
+TEST_F(StoreTest, MakesAChangeOnceThoughAWriteThatTookPlaceWasReportedAsFailed) {
+    Store store("test");
+    memory.writes = Writes::WRITE_AND_FAIL;
+    store.change(appending("list", 1));
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(store.isChanged());
+    memory.writes = Writes::SUCCEED;
+    frames(11 * FRAMES_PER_SECOND);
+    EXPECT_FALSE(store.isChanged());
+    EXPECT_EQ(Store("test").get("list"), amf::Value(amf::Array{1.0}));
+    EXPECT_FALSE(store.isBehind()) << "it has stored what it shows";
+}
+
+TEST_F(StoreTest, RefusesAChangeThatFindsStorageNotAsItShowedItAndKnowsItIsBehind) {
     Store first("test");
     first.set("a", 1.0);
     first.flush();
     Store second("test");
     first.set("a", 2.0); // not written yet
-    engine().runtime().resume();
-    EXPECT_FALSE(engine().runtime().isRestartRequested());
+    EXPECT_FALSE(second.isBehind());
     second.set("a", 2.0); // which the first shows already
     second.flush();
-    engine().runtime().resume();
-    EXPECT_FALSE(engine().runtime().isRestartRequested());
+    EXPECT_FALSE(first.isBehind());
 
-    second.set("b", 1.0);
+    int refusals = 0;
+    const auto ifStillOne = [](amf::TypedObject& data) {
+        if (data["b"] != amf::Value()) return false;
+        Store::setIn(data, "b", 1.0);
+        return true;
+    };
+    second.set("b", 5.0);
     second.flush();
-    engine().runtime().resume();
-    EXPECT_TRUE(engine().runtime().isRestartRequested());
-    EXPECT_EQ(stored("a"), 2) << "what was not written before the restart";
-    EXPECT_EQ(stored("b"), 1);
+    EXPECT_TRUE(first.isBehind());
+    first.change(ifStillOne, [&] { ++refusals; });
+    EXPECT_TRUE(first.flush());
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(stored("b"), 5);
+    EXPECT_TRUE(first.isBehind());
+    EXPECT_FALSE(second.isBehind());
 }
 
 } // namespace

@@ -119,7 +119,7 @@ void TractorSetupScreen::onPressSave() {
     if (!isCustomRowSelected()) return;
     const int row = list_->selectedIndex();
     selectedTractor_.name = name_->text();
-    vehicleCollection_.save(row, selectedTractor_, selectedTrailerProperties());
+    vehicleCollection_.save(row, selectedTractor_, selectedTrailerProperties(), reply(this, [this] { showRefusal(); }));
     // Selecting the row afresh redraws the preview and gives the driving scene the saved dimensions.
     updateList(row);
 }
@@ -140,8 +140,17 @@ void TractorSetupScreen::onPressDelete() {
 
 void TractorSetupScreen::confirmDelete() {
     if (!isCustomRowSelected()) return;
-    vehicleCollection_.deleteIndex(list_->selectedIndex() - byEdition(vehicleCollection_.numFixedPresets(), 0));
+    vehicleCollection_.deleteIndex(list_->selectedIndex() - byEdition(vehicleCollection_.numFixedPresets(), 0),
+                                   reply(this, [this] { showRefusal(); }));
     updateList(0);
+}
+
+void TractorSetupScreen::showRefusal() {
+    if (refusal_ && refusal_->stage()) return;
+    refusal_ =
+        kit::Alert::show("Unable to store the change: another window has changed or deleted this tractor meanwhile.",
+                         "Error", {{"Close"}})
+            .get();
 }
 
 void TractorSetupScreen::onKeyDown(KeyEvent& event) {

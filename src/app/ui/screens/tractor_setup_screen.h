@@ -48,6 +48,8 @@ private:
     void onPressNew();
     void onPressDelete();
     void confirmDelete();
+    /// Once, however many changes another window has made pointless.
+    void showRefusal();
     void onKeyDown(KeyEvent& event);
     void onPressBack();
 
@@ -64,6 +66,7 @@ private:
     TractorProperties selectedTractor_;
     bool isFillingSteppers_ = false;
     Watched<kit::Alert> deleteQuestion_;
+    Watched<kit::Alert> refusal_;
 
     std::shared_ptr<kit::Header> header_;
     std::shared_ptr<kit::Button> btnBack_, btnNew_, btnDelete_;

@@ -1,5 +1,6 @@
 #include "platform/runtime/amf/value.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/runtime/amf/reader.h"
@@ -95,6 +96,28 @@ bool TypedObject::operator==(const TypedObject& other) const {
 
 bool Value::operator==(const Value& other) const {
     return held() == other.held();
+}
+
+bool haveSameContents(const Value& first, const Value& second) {
+    if (first.index() != second.index()) return false;
+    if (const ByteArray* bytes = first.as<ByteArray>())
+        return *bytes == *second.as<ByteArray>() || **bytes == **second.as<ByteArray>();
+    if (const Array* array = first.as<Array>()) {
+        const Array& other = *second.as<Array>();
+        return std::equal(array->begin(), array->end(), other.begin(), other.end(),
+                          [](const Value& one, const Value& another) { return haveSameContents(one, another); });
+    }
+    if (const TypedObject* object = first.as<TypedObject>())
+        return haveSameContents(*object, *second.as<TypedObject>());
+    return first == second;
+}
+
+bool haveSameContents(const TypedObject& first, const TypedObject& second) {
+    return first.type == second.type && std::equal(first.members.begin(), first.members.end(), second.members.begin(),
+                                                   second.members.end(), [](const Member& one, const Member& another) {
+                                                       return one.name == another.name &&
+                                                              haveSameContents(one.value, another.value);
+                                                   });
 }
 
 Bytes encode(const Value& value) {

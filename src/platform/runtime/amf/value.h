@@ -49,6 +49,10 @@ struct Member {
     Value value;
 };
 
+/// Whether the two hold the same: ==, but for byte arrays, which it compares by their contents.
+bool haveSameContents(const Value& first, const Value& second);
+bool haveSameContents(const TypedObject& first, const TypedObject& second);
+
 Bytes encode(const Value& value);
 
 /// The value that the bytes start with; throws a FormatError as a Reader does. What a Value cannot hold (undefined,
