@@ -150,6 +150,22 @@ TEST_F(WindowShapeJourney, TheCollisionNoticeStaysInSightWhenTheWindowChangesSha
     expectNotice(AppConstants::REPLAY_COLLISION_NOTICE);
 }
 
+TEST_F(WindowShapeJourney, TheListOfReplaysKeepsItsIconsInANarrowWindow) {
+    windowSize = {400, 800};
+    start();
+    clickText("Replays");
+    frames();
+    const Rect window{0, 0, windowSize.width, windowSize.height};
+    int icons = 0;
+    for (const hosts::ViewItem& item : view()) {
+        if (!item.texture.ends_with("Icon")) continue;
+        const Rect inWindow = engine().stageToWindow().apply(item.box);
+        EXPECT_EQ(window.intersection(inWindow), inWindow) << item.texture << " at " << describe(inWindow);
+        ++icons;
+    }
+    EXPECT_GE(icons, IS_WEB ? 10 : 7); // an import icon on each empty row
+}
+
 using ReplayNotice = ReplayJourney;
 
 TEST_F(ReplayNotice, MakesWayForResetWhenTheReplayEndsAfterTheHit) {

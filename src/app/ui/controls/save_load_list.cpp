@@ -33,10 +33,20 @@ SaveLoadList::SaveLoadList() {
 void SaveLoadList::showUnder(const DisplayObject& button) {
     Stage& stage = mainStage();
     const double top = std::round(button.bounds().bottom() - OVERLAP);
-    setMaxHeight(std::max(0.0, stage.stageHeight() - STAGE_MARGIN - top));
+    const double room = std::max(0.0, stage.stageHeight() - STAGE_MARGIN - top);
+    setScale(1);
+    setMaxHeight(room);
     refreshRows();
     stage.addChild(share(*this));
     validate();
+    // A window narrower than the rows shows them smaller, with all of their icons in it.
+    if (width() > stage.stageWidth()) {
+        const double scale = stage.stageWidth() / width();
+        setScale(scale);
+        setMaxHeight(room / scale);
+        refreshRows();
+        validate();
+    }
     const double left = button.x() > stage.stageWidth() / 2.0 ? button.x() - width() : button.x() - OVERLAP;
     setPosition(std::round(std::max(0.0, left)), top);
 }
