@@ -60,14 +60,14 @@ void GameSession::fitToWindow() {
     const auto [scale, origin] = layout_.placementOn(width, height);
     setScale(scale);
     setPosition(origin);
-    const Rect lot{0, 0, static_cast<double>(layout_.stageWidth()), static_cast<double>(layout_.stageHeight())};
-    setClipRect(lot);
+    const Rect lotStage{0, 0, static_cast<double>(layout_.stageWidth()), static_cast<double>(layout_.stageHeight())};
+    setClipRect(lotStage); // nothing beyond the stage that the lot was laid out on
 
     const Rect window{-origin.x / scale, -origin.y / scale, width / scale, height / scale};
-    change(ground_, {Rect{window.x, window.y, window.width, lot.y - window.y},
-                     Rect{window.x, lot.bottom(), window.width, window.bottom() - lot.bottom()},
-                     Rect{window.x, lot.y, lot.x - window.x, lot.height},
-                     Rect{lot.right(), lot.y, window.right() - lot.right(), lot.height}});
+    change(ground_, {Rect{window.x, window.y, window.width, lotStage.y - window.y},
+                     Rect{window.x, lotStage.bottom(), window.width, window.bottom() - lotStage.bottom()},
+                     Rect{window.x, lotStage.y, lotStage.x - window.x, lotStage.height},
+                     Rect{lotStage.right(), lotStage.y, window.right() - lotStage.right(), lotStage.height}});
 }
 
 void GameSession::paint(const Painter& painter) const {
