@@ -52,6 +52,35 @@ test('a damaged store is set aside, in the database of its own edition, and the 
   assert.match(fresh, /checksum/);
 });
 
+test('a damaged store that cannot be set aside is left as it is, and the save says so', async t => {
+  const user = await play(t, {...DESKTOP, prepare: () => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function(value, key) {
+      const request = put.call(this, value, key);
+      // A second entry under the name aside aborts the transaction, as a full disk does.
+      if (window.failsAside && key.includes('.unreadable-')) this.add(value, key);
+      return request;
+    };
+  }});
+  await user.setHidden(true);
+  const damaged = 'a block longer than its checksum';
+  await user.page.evaluate(exchangeBlocks, ['quillane-web', {Orvessa: damaged}]);
+  await user.reload();
+  await user.page.evaluate(() => window.failsAside = true);
+  await trySaving(user);
+  await seeSaveError(user);
+  assert.deepEqual(await user.page.evaluate(exchangeBlocks, ['quillane-web']), {Orvessa: damaged});
+
+  await user.page.evaluate(() => window.failsAside = false);
+  if ((await user.findAll('Reset')).length) await user.press('Reset');
+  await trySaving(user);
+  await user.press('Replays');
+  await user.see('1. Recording 1');
+  const {Orvessa: fresh, ...others} = await user.page.evaluate(exchangeBlocks, ['quillane-web']);
+  assert.deepEqual(others, {'Orvessa.unreadable-1': damaged});
+  assert.match(fresh, /checksum/);
+});
+
 test('a replay beyond the quota shows the saving error, late as it comes', async t => {
   const user = await play(t, {...DESKTOP, prepare: () => {
     const put = IDBObjectStore.prototype.put;
