@@ -122,7 +122,7 @@ public:
     /// place that cannot be one is set aside first, as a block that cannot be read is, so that saving goes on.
     Lock(const std::string& path, const std::string& folder) : file_(openLockFile(path)) {
         const auto giveUp = std::chrono::steady_clock::now() + LOCK_WAIT;
-        if (file_ < 0 && !isShortage(errno) && setAsideUnusable(path, folder, giveUp)) file_ = openLockFile(path);
+        if (file_ < 0 && !isShortage(errno)) file_ = openSettingAside(path, folder, giveUp);
         if (file_ >= 0 && !waitForLock(file_, giveUp, true)) ::close(std::exchange(file_, -1));
     }
     Lock(const Lock&) = delete;
@@ -135,16 +135,18 @@ public:
 
 private:
     /// While the folder is locked, so that of two programs that find it at once only one sets it aside, and neither
-    /// the file of a lock that the other has made meanwhile. Only this makes what is in its place a regular file.
-    static bool setAsideUnusable(const std::string& path, const std::string& folder,
-                                 std::chrono::steady_clock::time_point giveUp) {
+    /// sets aside the file that the other has made meanwhile.
+    static int openSettingAside(const std::string& path, const std::string& folder,
+                                std::chrono::steady_clock::time_point giveUp) {
         const int guard = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (guard < 0) return false;
-        struct stat status {};
-        const bool isSetAside = waitForLock(guard, giveUp, false) &&
-                                (::lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode) || setAsidePath(path));
+        if (guard < 0) return -1;
+        int file = -1;
+        if (waitForLock(guard, giveUp, false)) {
+            file = openLockFile(path);
+            if (file < 0 && !isShortage(errno) && setAsidePath(path)) file = openLockFile(path);
+        }
         ::close(guard);
-        return isSetAside;
+        return file;
     }
 
     int file_;
