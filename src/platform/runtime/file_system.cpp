@@ -250,19 +250,21 @@ void writeFileAtomically(const std::string& given, ByteView contents, IfUnsynced
 void removeUnfinishedWrites(const std::string& folder) {
     for (const FileEntry& entry : FileEntry(folder).listing()) {
         if (!isUnfinishedWrite(entry.name())) continue;
+        const char* path = entry.nativePath().c_str();
         struct stat named {
         }, opened{};
         // Nothing but a file is opened, since opening a device may change it.
-        if (::lstat(entry.nativePath().c_str(), &named) != 0 || !S_ISREG(named.st_mode)) continue;
-        const Descriptor file(::open(entry.nativePath().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (::lstat(path, &named) != 0 || !S_ISREG(named.st_mode)) continue;
+        const Descriptor file(::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct flock anyLock {};
         anyLock.l_type = F_WRLCK;
-        // A writer that is alive holds the lock. One that has finished has moved the name on to another file. Nor is
-        // a file taken that another program holds a record lock of.
-        if (file.isOpen() && ::fstat(file.get(), &opened) == 0 && opened.st_ino == named.st_ino &&
-            opened.st_dev == named.st_dev && ::fcntl(file.get(), F_OFD_GETLK, &anyLock) == 0 &&
-            anyLock.l_type == F_UNLCK && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0) {
-            ::unlink(entry.nativePath().c_str());
+        // Another program may hold a record lock of it, and a writer that is alive holds this lock. One that has
+        // finished has moved the name on to another file.
+        if (file.isOpen() && ::fcntl(file.get(), F_OFD_GETLK, &anyLock) == 0 && anyLock.l_type == F_UNLCK &&
+            ::flock(file.get(), LOCK_EX | LOCK_NB) == 0 && ::fstat(file.get(), &opened) == 0 &&
+            S_ISREG(opened.st_mode) && ::lstat(path, &named) == 0 && opened.st_ino == named.st_ino &&
+            opened.st_dev == named.st_dev) {
+            ::unlink(path);
         }
     }
 }
