@@ -5,16 +5,19 @@ import {test} from 'node:test';
 
 import {DESKTOP, PHONE, play} from './support/visitor.js';
 
-/** Runs in the page: puts the given blocks, and resolves to all of them as texts. */
+/** Runs in the page: puts the given blocks, texts as their bytes, and resolves to all of them, bytes as texts. */
 function exchangeBlocks([databaseName, puts = {}]) {
   return new Promise(resolve => {
     indexedDB.open(databaseName).onsuccess = ({target: {result: database}}) => {
       const transaction = database.transaction('blocks', 'readwrite');
       const store = transaction.objectStore('blocks');
-      for (const [name, text] of Object.entries(puts)) store.put(new TextEncoder().encode(text), name);
+      for (const [name, value] of Object.entries(puts)) {
+        store.put(typeof value === 'string' ? new TextEncoder().encode(value) : value, name);
+      }
       const [names, blocks] = [store.getAllKeys(), store.getAll()];
+      const asText = block => block instanceof Uint8Array ? new TextDecoder().decode(block) : block;
       transaction.oncomplete = () => resolve(Object.fromEntries(
-          names.result.map((name, index) => [name, new TextDecoder().decode(blocks.result[index])])));
+          names.result.map((name, index) => [name, asText(blocks.result[index])])));
       database.close();
     };
   });
@@ -39,16 +42,50 @@ test('a change that was not yet due is written when the page is hidden', async t
 });
 
 test('a damaged store is set aside, in the database of its own edition, and the next save works', async t => {
-  const user = await play(t, PHONE);
+  // Bytes that fail their checksum, and what is no bytes at all and cannot be read.
+  for (const damaged of ['a block longer than its checksum', {written: 'elsewhere'}]) {
+    await t.test(typeof damaged, async t => {
+      const user = await play(t, PHONE);
+      await user.setHidden(true);
+      await user.page.evaluate(exchangeBlocks,
+                               ['quillane-mobile', {Orvessa: damaged, 'Orvessa.unreadable-1': 'older'}]);
+      await user.reload();
+      await trySaving(user);
+      await user.press('Replays');
+      await user.see('1. Recording 1');
+      const {Orvessa: fresh, ...others} = await user.page.evaluate(exchangeBlocks, ['quillane-mobile']);
+      assert.deepEqual(others, {'Orvessa.unreadable-1': 'older', 'Orvessa.unreadable-2': damaged});
+      assert.match(fresh, /checksum/);
+    });
+  }
+});
+
+test('a damaged store that cannot be set aside is left as it is, and the save says so', async t => {
+  const user = await play(t, {...DESKTOP, prepare: () => {
+    window.failsAside = true; // from the first write, which may come at the start
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function(value, key) {
+      const request = put.call(this, value, key);
+      // A second entry under the name aside aborts the transaction, as a full disk does.
+      if (window.failsAside && key.includes('.unreadable-')) this.add(value, key);
+      return request;
+    };
+  }});
   await user.setHidden(true);
   const damaged = 'a block longer than its checksum';
-  await user.page.evaluate(exchangeBlocks, ['quillane-mobile', {Orvessa: damaged, 'Orvessa.unreadable-1': 'older'}]);
+  await user.page.evaluate(exchangeBlocks, ['quillane-web', {Orvessa: damaged}]);
   await user.reload();
+  await trySaving(user);
+  await seeSaveError(user);
+  assert.deepEqual(await user.page.evaluate(exchangeBlocks, ['quillane-web']), {Orvessa: damaged});
+
+  await user.page.evaluate(() => window.failsAside = false);
+  if ((await user.findAll('Reset')).length) await user.press('Reset');
   await trySaving(user);
   await user.press('Replays');
   await user.see('1. Recording 1');
-  const {Orvessa: fresh, ...others} = await user.page.evaluate(exchangeBlocks, ['quillane-mobile']);
-  assert.deepEqual(others, {'Orvessa.unreadable-1': 'older', 'Orvessa.unreadable-2': damaged});
+  const {Orvessa: fresh, ...others} = await user.page.evaluate(exchangeBlocks, ['quillane-web']);
+  assert.deepEqual(others, {'Orvessa.unreadable-1': damaged});
   assert.match(fresh, /checksum/);
 });
 

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/app_constants.h"
 #include "app/recording/stored_form.h"
@@ -144,6 +145,32 @@ TEST_F(Saving, LosesNothingWhicheverStepOfAFlushFails) {
         savedCount += failure.isSaved;
         expectEverySavedReplay();
         frames(11 * FRAMES_PER_SECOND); // a failure after the rename leaves the new file, until the store tries again
+        reopen();
+        expectEverySavedReplay();
+    }
+}
+
+TEST_F(Saving, SetsAsideAStoreThatCannotBeReadOrElseSavesNothing) {
+    using enum CallFate;
+    const std::string store = folder / "Orvessa";
+    for (const bool canSetAside : {false, true}) {
+        SCOPED_TRACE(canSetAside ? "set aside" : "not set aside");
+        const Bytes found = readFile(store, 1 << 20);
+        int reads = 0, renames = 0;
+        onSystemCall = [&](std::string_view call) {
+            if (call == "read") return reads++ == 0 ? FAIL : PROCEED;
+            return call == "rename" && renames++ == 0 && !canSetAside ? FAIL : PROCEED;
+        };
+        EXPECT_EQ(save(savedCount), canSetAside);
+        onSystemCall = {};
+        if (canSetAside) {
+            EXPECT_EQ(readFile(store + ".unreadable-1", 1 << 20), found);
+            std::filesystem::remove(store + ".unreadable-1");
+            ++savedCount;
+        } else {
+            EXPECT_EQ(readFile(store, 1 << 20), found) << "what could not be set aside is overwritten";
+        }
+        expectEverySavedReplay();
         reopen();
         expectEverySavedReplay();
     }

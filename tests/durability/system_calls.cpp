@@ -30,6 +30,9 @@ int __real_fsync(int file);
 int __real_close(int file);
 int __real_rename(const char* from, const char* to);
 int __real_link(const char* from, const char* to);
+ssize_t __real_read(int file, void* data, size_t size);
+ssize_t __real_pread(int file, void* data, size_t size, off_t at);
+int __real_renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags);
 
 int __wrap_open(const char* path, int flags, ...) {
     std::va_list rest;
@@ -61,6 +64,21 @@ int __wrap_close(int file) {
 
 int __wrap_rename(const char* from, const char* to) {
     return fateOf("rename") == CallFate::FAIL ? failWith(EACCES) : __real_rename(from, to);
+}
+
+/// As a disk does that fails to give what it holds.
+ssize_t __wrap_read(int file, void* data, size_t size) {
+    return fateOf("read") == CallFate::FAIL ? failWith(EIO) : __real_read(file, data, size);
+}
+
+ssize_t __wrap_pread(int file, void* data, size_t size, off_t at) {
+    return fateOf("read") == CallFate::FAIL ? failWith(EIO) : __real_pread(file, data, size, at);
+}
+
+/// A rename too.
+int __wrap_renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) {
+    return fateOf("rename") == CallFate::FAIL ? failWith(EACCES)
+                                              : __real_renameat2(fromFolder, from, toFolder, to, flags);
 }
 
 /// As in a folder that allows no links.

@@ -8,7 +8,7 @@ namespace quillane {
 
 enum class CallFate { PROCEED, FAIL, INTERRUPT, WRITE_HALF };
 
-/// While it is set, it decides what becomes of each open, write, fsync, close, rename and link.
+/// While it is set, it decides what becomes of each open, read, write, fsync, close, rename and link.
 extern std::function<CallFate(std::string_view call)> onSystemCall;
 
 } // namespace quillane

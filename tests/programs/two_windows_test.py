@@ -1,8 +1,8 @@
 """Two windows of the edition of the script tool named on the command line, on one home. They save, rename and delete
 replays, change the top speed and add custom tractors, in turns that a seeded table gives. Now and then one is killed,
 is stopped while it writes, has a write fail after the new store is in place, or has its dialog answered after the
-other has changed the store; and the store is damaged. At the end every change that a window reported is in the store,
-unless a later one has undone it, and each window can still save."""
+other has changed the store; and the store is damaged or made too large to be read, or its lock is. At the end every
+change that a window reported is in the store, unless a later one has undone it, and each window can still save."""
 
 import fcntl
 import glob
@@ -125,11 +125,22 @@ def is_locked(home):
         return False
 
 
-def damage(home):
-    """As a fault of the disk does: the store ends in what no program wrote, its checksum among it."""
+def damage(home, chance):
+    """As a fault of the disk does: the store ends in what no program wrote, its checksum among it, or it is too large
+    to be read; or something that cannot be a lock stands in the place of the lock's file. Tells which it has hit."""
+    kind = chance.choice(["end", "size", "lock"])
+    if kind == "lock":
+        lock = os.path.join(home, STORE + ".lock")
+        os.remove(lock)
+        os.symlink(os.path.join(home, "elsewhere"), lock) if chance.random() < 0.5 else os.mkdir(lock)
+        return STORE + ".lock"
     with open(os.path.join(home, STORE), "r+b") as store:
-        store.seek(-24, os.SEEK_END)
-        store.write(b"damaged!" * 3)
+        if kind == "size":
+            store.truncate(1100 << 20)  # which takes no room on the disk
+        else:
+            store.seek(-24, os.SEEK_END)
+            store.write(b"damaged!" * 3)
+    return STORE
 
 
 
@@ -161,7 +172,7 @@ class TwoWindowsTest(unittest.TestCase):
     def interleave(self, chance, home):
         windows = [Window(home), Window(home)]
         slots = {}  # the name in each slot that has been reported, or None once it is deleted
-        top_speed, tractors, damages = 5, 0, 0
+        top_speed, tractors, damages = 5, 0, {STORE: 0, STORE + ".lock": 0}
         front = 0
 
         def turn_to(number):
@@ -189,8 +200,7 @@ class TwoWindowsTest(unittest.TestCase):
             if action == "damage":
                 turn_to(1 - number)
                 turn_to(number)
-                damage(home)
-                damages += 1
+                damages[damage(home, chance)] += 1
                 action = "save"
             failing = action == "fail" and CAN_LIMIT_DESCRIPTORS
             if action == "fail":
@@ -280,7 +290,9 @@ class TwoWindowsTest(unittest.TestCase):
         checker.click("New", frames=5)  # which brings the last rows of the list into view
         self.assertEqual(checker.texts()[3:].count("[Custom]"), tractors + 1)
         checker.close()
-        self.assertEqual(len(glob.glob(os.path.join(home, STORE + ".unreadable-*"))), damages)
+        for damaged, count in damages.items():
+            self.assertEqual(len(glob.glob(os.path.join(home, damaged + ".unreadable-*"))), count, damaged)
+        self.assertFalse(os.path.lexists(os.path.join(home, "elsewhere")))
 
     def stop_while_writing(self, window, other, slots, chance, name, home):
         """Stops the window while it holds the lock, and has the other save meanwhile, which fails without a freeze."""

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,7 +52,11 @@ public:
         }();
         const int error = errno;
         if (file >= 0) ::close(file);
-        if (!isRead) throw IoError(concat("Cannot read ", path_, ": ", std::strerror(error)));
+        if (!isRead) {
+            const std::string reason = concat("Cannot read ", path_, ": ", std::strerror(error));
+            if (isShortage(error)) throw ShortageError(reason);
+            throw IoError(reason);
+        }
         return end;
     }
 
@@ -66,24 +71,59 @@ private:
     std::string path_;
 };
 
+/// Gives what is at the path the first name of its own for an unreadable copy that is not in use. Neither replaces a
+/// name that is in use, not even another program's.
+bool setAsidePath(const std::string& path) {
+    for (int number = 1;; ++number) {
+        const std::string newPath = concat(path, ".unreadable-", number);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, newPath.c_str(), RENAME_NOREPLACE) == 0) return true;
+        if (errno == EINVAL || errno == ENOSYS) { // a file system that cannot rename so
+            if (::link(path.c_str(), newPath.c_str()) == 0) return ::unlink(path.c_str()) == 0;
+        }
+        if (errno != EEXIST) return false;
+    }
+}
+
+/// The file of a lock, made if need be, or -1 with errno set. What is no regular file cannot be one, and a link is
+/// not followed: one that leads nowhere would have the file made wherever it leads.
+int openLockFile(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        errno = S_ISDIR(status.st_mode) ? EISDIR : S_ISLNK(status.st_mode) ? ELOOP : ENXIO;
+        return -1;
+    }
+    const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (file >= 0 && (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode))) { // put there meanwhile
+        ::close(file);
+        errno = ENXIO;
+        return -1;
+    }
+    return file;
+}
+
+/// Waits for a lock of the whole file until then. False if it is not to be had, or taken away.
+bool waitForLock(int file, std::chrono::steady_clock::time_point giveUp, bool isWhole) {
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    while ((isWhole ? ::fcntl(file, F_OFD_SETLK, &whole) : ::flock(file, LOCK_EX | LOCK_NB)) != 0) {
+        // Where the file system has no locks at all, one window at a time is still safe.
+        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EACCES && errno != EINTR) return true;
+        if (std::chrono::steady_clock::now() >= giveUp) return false;
+        std::this_thread::sleep_for(LOCK_POLL);
+    }
+    return true;
+}
+
 /// Closes its file when it goes.
 class Lock {
 public:
-    /// A lock of the whole file, which goes with this one open file and with the process. -1 if it is not to be had.
-    explicit Lock(const std::string& path) : file_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+    /// A lock of the whole file, which goes with this one open file and with the process. Anything in the file's
+    /// place that cannot be one is set aside first, as a block that cannot be read is, so that saving goes on.
+    Lock(const std::string& path, const std::string& folder) : file_(openLockFile(path)) {
         const auto giveUp = std::chrono::steady_clock::now() + LOCK_WAIT;
-        struct flock whole {};
-        whole.l_type = F_WRLCK;
-        whole.l_whence = SEEK_SET;
-        while (file_ >= 0 && ::fcntl(file_, F_OFD_SETLK, &whole) != 0) {
-            // Where the file system has no locks at all, one window at a time is still safe.
-            if (errno != EAGAIN && errno != EACCES && errno != EINTR) return;
-            if (std::chrono::steady_clock::now() >= giveUp) {
-                ::close(std::exchange(file_, -1));
-                return;
-            }
-            std::this_thread::sleep_for(LOCK_POLL);
-        }
+        if (file_ < 0 && !isShortage(errno)) file_ = openSettingAside(path, folder, giveUp);
+        if (file_ >= 0 && !waitForLock(file_, giveUp, true)) ::close(std::exchange(file_, -1));
     }
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
@@ -94,6 +134,21 @@ public:
     bool isHeld() const { return file_ >= 0; }
 
 private:
+    /// While the folder is locked, so that of two programs that find it at once only one sets it aside, and neither
+    /// sets aside the file that the other has made meanwhile.
+    static int openSettingAside(const std::string& path, const std::string& folder,
+                                std::chrono::steady_clock::time_point giveUp) {
+        const int guard = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (guard < 0) return -1;
+        int file = -1;
+        if (waitForLock(guard, giveUp, false)) {
+            file = openLockFile(path);
+            if (file < 0 && !isShortage(errno) && setAsidePath(path)) file = openLockFile(path);
+        }
+        ::close(guard);
+        return file;
+    }
+
     int file_;
 };
 
@@ -112,7 +167,7 @@ std::optional<Bytes> FileStorage::read(std::string_view name) {
 std::optional<bool> FileStorage::write(std::string_view name, Rewrite rewrite, std::function<void(bool)>) {
     std::error_code ignored;
     fs::create_directories(folder_, ignored);
-    const Lock lock(pathOf(concat(name, ".lock")));
+    const Lock lock(pathOf(concat(name, ".lock")), folder_);
     if (!lock.isHeld()) return false;
     try {
         const FoundFile found(pathOf(name));
@@ -128,15 +183,7 @@ std::optional<bool> FileStorage::write(std::string_view name, Rewrite rewrite, s
 
 /// Under the lock, so the block is the one that the write has read.
 bool FileStorage::setAside(std::string_view name) {
-    for (int number = 1;; ++number) {
-        const std::string newPath = pathOf(concat(name, ".unreadable-", number));
-        // Neither replaces a name that is in use, not even another program's.
-        if (::renameat2(AT_FDCWD, pathOf(name).c_str(), AT_FDCWD, newPath.c_str(), RENAME_NOREPLACE) == 0) return true;
-        if (errno == EINVAL || errno == ENOSYS) { // a file system that cannot rename so
-            if (::link(pathOf(name).c_str(), newPath.c_str()) == 0) return ::unlink(pathOf(name).c_str()) == 0;
-        }
-        if (errno != EEXIST) return false;
-    }
+    return setAsidePath(pathOf(name));
 }
 
 std::string FileStorage::pathOf(std::string_view name) const {

@@ -2,7 +2,8 @@
 // is a link is written through it.
 //
 // A program holds a lock on the file of the block's name and ".lock" while it writes the block. It is a lock that
-// network file systems grant too, and a write that cannot have it within a second fails.
+// network file systems grant too, and a write that cannot have it within a second fails. Anything in the place of that
+// file that cannot be one, a link included, is set aside as an unreadable block is, and the file made anew.
 #pragma once
 
 #include <optional>
@@ -17,7 +18,8 @@ public:
     explicit FileStorage(std::string folder);
 
     std::optional<Bytes> read(std::string_view name) override;
-    /// A block that is set aside gets ".unreadable-" and the first number that makes a name not in use.
+    /// A block that is set aside gets ".unreadable-" and the first number that makes a name not in use. One that
+    /// cannot be read at all is given to `rewrite` all the same, which sets it aside.
     std::optional<bool> write(std::string_view name, Rewrite rewrite, std::function<void(bool)> onLateEnd) override;
 
 private:

@@ -84,7 +84,10 @@ Outcome saveChosenFile(const std::string& path, ByteView contents, const std::op
 void removeUnfinishedExports(const std::string& notes) {
     const std::string noted = readNotes(notes);
     for (std::size_t start = 0, end; (end = noted.find('\0', start)) != std::string::npos; start = end + 1) {
-        removeUnfinishedWrites(noted.substr(start, end - start));
+        const std::string folder = noted.substr(start, end - start);
+        // Every folder is noted whole, so another entry was not written by the program, and would be taken from
+        // wherever it is started.
+        if (folder.starts_with('/')) removeUnfinishedWrites(folder);
     }
 }
 

@@ -4,13 +4,26 @@
 #include <utility>
 
 #include "hosts/common/system.h"
+#include "platform/runtime/errors.h"
 #include "platform/runtime/strings.h"
 
 namespace quillane::hosts {
 
+namespace {
+
+class FoundUnreadable final : public IStorage::Found {
+public:
+    Bytes last(std::size_t) const override { throw IoError("Permission denied"); }
+    Bytes all() const override { throw IoError("Permission denied"); }
+};
+
+} // namespace
+
 std::optional<Bytes> MemoryStorage::read(std::string_view name) {
     const auto block = blocks.find(std::string(name));
-    return block == blocks.end() ? std::nullopt : std::optional(block->second);
+    if (block == blocks.end()) return std::nullopt;
+    if (unreadable.contains(block->first)) throw IoError(concat("Cannot read ", name, ": Permission denied"));
+    return block->second;
 }
 
 std::optional<bool> MemoryStorage::write(std::string_view name, Rewrite rewrite, std::function<void(bool)> onLateEnd) {
@@ -20,19 +33,26 @@ std::optional<bool> MemoryStorage::write(std::string_view name, Rewrite rewrite,
         lateEnds_.push_back(std::bind_front(onLateEnd, false));
         return std::nullopt;
     }
-    const std::optional<Bytes> found = read(name);
-    const std::optional<Rewritten> rewritten =
-        rewrite(found ? &static_cast<const Found&>(FoundBytes(*found)) : nullptr);
-    if (rewritten) {
-        auto stored = blocks.extract(std::string(name));
-        if (rewritten->setsAside && stored) {
+    const auto found = blocks.find(std::string(name));
+    const bool isFound = found != blocks.end(), isUnreadable = unreadable.contains(std::string(name));
+    const FoundBytes readable(isFound ? ByteView(found->second) : ByteView());
+    const std::optional<Rewritten> rewritten = rewrite(!isFound       ? nullptr
+                                                       : isUnreadable ? &static_cast<const Found&>(FoundUnreadable())
+                                                                      : &readable);
+    const bool isSetAside = rewritten && rewritten->setsAside && isFound;
+    const bool isWritten = rewritten && (!isSetAside || canSetAside);
+    if (isWritten) {
+        if (isSetAside) {
+            auto stored = blocks.extract(std::string(name));
             do stored.key() += ".unreadable";
             while (blocks.contains(stored.key()));
+            if (isUnreadable) unreadable.insert(stored.key());
+            unreadable.erase(std::string(name));
             blocks.insert(std::move(stored));
         }
         blocks[std::string(name)] = rewritten->bytes;
     }
-    const bool hasWorked = rewritten && writes != Writes::WRITE_AND_FAIL;
+    const bool hasWorked = isWritten && writes != Writes::WRITE_AND_FAIL;
     if (writes == Writes::SUCCEED_LATE) {
         lateEnds_.push_back(std::bind_front(onLateEnd, hasWorked));
         return std::nullopt;

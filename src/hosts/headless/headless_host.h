@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,11 @@ public:
     void endLateWrites();
 
     std::map<std::string, Bytes> blocks;
+    /// Those whose reads fail with an IoError, as a file does that may not be read. A block set aside takes it along.
+    std::set<std::string> unreadable;
     Writes writes = Writes::SUCCEED;
+    /// When false, a write that is to set a block aside fails, and leaves every block as it is.
+    bool canSetAside = true;
     int writeCount = 0;
 
 private:

@@ -34,6 +34,12 @@ struct IoError : Error {
     using Error::Error;
 };
 
+/// A file that the program lacks the means to read or write now, such as a free descriptor or memory: which tells
+/// nothing of the file itself.
+struct ShortageError : IoError {
+    using IoError::IoError;
+};
+
 /// Input that is not well formed.
 struct FormatError : Error {
     using Error::Error;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -42,6 +43,12 @@ private:
     throw IoError(concat("Cannot ", verb, " ", path, ": ", reason));
 }
 
+/// With the reason that errno gives.
+[[noreturn]] void failWith(int error, std::string_view verb, const std::string& path) {
+    if (isShortage(error)) throw ShortageError(concat("Cannot ", verb, " ", path, ": ", std::strerror(error)));
+    fail(verb, path, std::strerror(error));
+}
+
 bool writeAll(const Descriptor& file, ByteView contents) {
     while (!contents.empty()) {
         const ssize_t count = ::write(file.get(), contents.data(), contents.size());
@@ -49,6 +56,15 @@ bool writeAll(const Descriptor& file, ByteView contents) {
         if (count > 0) contents = contents.subspan(count);
     }
     return true;
+}
+
+/// The prefix, a process number, and the suffix of a kept file or nothing, as writeFileAtomically names them.
+bool isUnfinishedWrite(std::string_view name) {
+    if (!name.starts_with(UNFINISHED_PREFIX)) return false;
+    name.remove_prefix(UNFINISHED_PREFIX.size());
+    if (name.ends_with(KEPT_SUFFIX)) name.remove_suffix(KEPT_SUFFIX.size());
+    return !name.empty() && name.size() <= 10 && name.front() != '0' &&
+           std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool canLinkUnnamedFiles() {
@@ -106,6 +122,10 @@ bool keep(const std::string& path, std::string& kept, std::optional<Descriptor>&
 
 } // namespace
 
+bool isShortage(int error) {
+    return error == EMFILE || error == ENFILE || error == ENOMEM;
+}
+
 FileEntry::FileEntry(std::string_view path) {
     if (path.empty()) return;
     std::error_code ignored;
@@ -152,14 +172,14 @@ Bytes readFile(const std::string& path, std::size_t maxSize) {
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status {};
-    if (!file.isOpen() || ::fstat(file.get(), &status) != 0) fail("read", path, std::strerror(errno));
+    if (!file.isOpen() || ::fstat(file.get(), &status) != 0) failWith(errno, "read", path);
     if (!S_ISREG(status.st_mode)) fail("read", path, "Not a regular file");
     if (static_cast<std::uint64_t>(status.st_size) > maxSize) fail("read", path, "File too large");
 
     Bytes contents(status.st_size);
     for (std::size_t done = 0; done < contents.size();) {
         const ssize_t count = ::read(file.get(), contents.data() + done, contents.size() - done);
-        if (count < 0 && errno != EINTR) fail("read", path, std::strerror(errno));
+        if (count < 0 && errno != EINTR) failWith(errno, "read", path);
         if (count == 0) contents.resize(done);
         if (count > 0) done += count;
     }
@@ -229,15 +249,22 @@ void writeFileAtomically(const std::string& given, ByteView contents, IfUnsynced
 
 void removeUnfinishedWrites(const std::string& folder) {
     for (const FileEntry& entry : FileEntry(folder).listing()) {
-        if (!entry.name().starts_with(UNFINISHED_PREFIX)) continue;
-        const Descriptor file(::open(entry.nativePath().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        struct stat opened {
-        }, named{};
-        // A writer that is alive holds the lock. One that has finished has moved the name on to another file.
-        if (file.isOpen() && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0 && ::fstat(file.get(), &opened) == 0 &&
-            ::lstat(entry.nativePath().c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
+        if (!isUnfinishedWrite(entry.name())) continue;
+        const char* path = entry.nativePath().c_str();
+        struct stat named {
+        }, opened{};
+        // Nothing but a file is opened, since opening a device may change it.
+        if (::lstat(path, &named) != 0 || !S_ISREG(named.st_mode)) continue;
+        const Descriptor file(::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct flock anyLock {};
+        anyLock.l_type = F_WRLCK;
+        // Another program may hold a record lock of it, and a writer that is alive holds this lock. One that has
+        // finished has moved the name on to another file.
+        if (file.isOpen() && ::fcntl(file.get(), F_OFD_GETLK, &anyLock) == 0 && anyLock.l_type == F_UNLCK &&
+            ::flock(file.get(), LOCK_EX | LOCK_NB) == 0 && ::fstat(file.get(), &opened) == 0 &&
+            S_ISREG(opened.st_mode) && ::lstat(path, &named) == 0 && opened.st_ino == named.st_ino &&
             opened.st_dev == named.st_dev) {
-            ::unlink(entry.nativePath().c_str());
+            ::unlink(path);
         }
     }
 }

@@ -44,8 +44,11 @@ private:
     bool isLink_ = false;
 };
 
+/// Whether an errno tells of a shortage of the program's own means, descriptors or memory, rather than of the file.
+bool isShortage(int error);
+
 /// The whole of a regular file of at most `maxSize` bytes; anything else, a pipe included, is refused at once.
-/// Throws an IoError that names the file and the reason.
+/// Throws an IoError that names the file and the reason, a ShortageError if it is one.
 Bytes readFile(const std::string& path, std::size_t maxSize);
 
 /// What a write leaves that has put the new contents in place, but could not sync their folder, so that they might not
@@ -63,7 +66,8 @@ enum class IfUnsynced {
 /// same folder, which removeUnfinishedWrites removes.
 void writeFileAtomically(const std::string& path, ByteView contents, IfUnsynced ifUnsynced = IfUnsynced::KEEP_NEW);
 
-/// Removes what writeFileAtomically has left in the folder when its process was killed.
+/// Removes what writeFileAtomically has left in the folder when its process was killed: regular files of the names that
+/// it gives them, which no program holds locked.
 void removeUnfinishedWrites(const std::string& folder);
 
 } // namespace quillane::inline runtime

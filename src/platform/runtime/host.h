@@ -56,12 +56,14 @@ public:
         bool setsAside = false;
     };
     /// A block as a write finds it. Its bytes are read when they are asked for, so that a look at its end costs little.
+    /// Each read throws an IoError if the block cannot be read, which the write then sets aside, and a ShortageError
+    /// if the program lacks the means to read it now, which fails the write.
     class Found {
     public:
         virtual ~Found() = default;
-        /// Its last bytes, as many as there are up to `count`. Throws an IoError.
+        /// Its last bytes, as many as there are up to `count`.
         virtual Bytes last(std::size_t count) const = 0;
-        /// No bytes at all for one that is not a block, such as a folder in its place. Throws an IoError.
+        /// No bytes at all for one that is not a block, such as a folder in its place.
         virtual Bytes all() const = 0;
     };
     /// The block found in bytes that have been read already.

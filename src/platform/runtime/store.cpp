@@ -170,7 +170,11 @@ std::optional<IStorage::Rewritten> Store::rewrite(const IStorage::Found* stored)
         try {
             // A block that has gone is written again from what this program has.
             if (stored) takeStored(*stored);
-        } catch (const FormatError& error) {
+        } catch (const ShortageError&) {
+            throw; // which tells nothing of the block, and so fails only this write
+        } catch (const Error& error) {
+            // Damaged, or not to be read at all: a block that is too large, that may not be read or that the disk
+            // fails to give. Left in place, it would make every write fail.
             trace("The store ", name_, " is set aside, since it cannot be read: ", error.what());
             isDamaged = true;
         }

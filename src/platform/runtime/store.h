@@ -81,7 +81,7 @@ private:
 
     void open();
     /// Takes a block that another program has written as what storage holds. Throws a FormatError if it is damaged,
-    /// and an IoError if it cannot be read.
+    /// an IoError if it cannot be read, and a ShortageError if it cannot be read now.
     void takeStored(const IStorage::Found& block);
     std::optional<IStorage::Rewritten> rewrite(const IStorage::Found* stored);
     void endWrite(bool hasWorked);

@@ -2,14 +2,17 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/runtime/file_system.h"
+#include "platform/runtime/store.h"
 #include "support/engine_test.h"
 
 namespace quillane::hosts {
@@ -96,6 +99,65 @@ TEST(FileStorage, WritesThroughALinkAndKeepsIt) {
     for (const char* text : {"first", "second"}) ASSERT_TRUE(put(storage, "block", asBytes(text)));
     EXPECT_TRUE(std::filesystem::is_symlink(home / "store/block"));
     EXPECT_EQ(asText(readFile(home / "elsewhere/kept", 100)), "second");
+}
+
+/// A store kept on disk, as the program keeps it.
+class StoreOnDisk : public EngineTest {
+protected:
+    StoreOnDisk() {
+        stopEngine();
+        storage = &files;
+        startEngine();
+    }
+    ~StoreOnDisk() override { stopEngine(); }
+
+    std::vector<std::string> names() const {
+        std::vector<std::string> names;
+        for (const FileEntry& entry : FileEntry(home.path()).listing()) names.emplace_back(entry.name());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TemporaryFolder home;
+    FileStorage files{home.path()};
+};
+
+TEST_F(StoreOnDisk, SetsAsideAStoreTooLargeToBeReadAndGoesOnSaving) {
+    writeFileAtomically(home / "test", asBytes("a store of long replays"));
+    std::filesystem::resize_file(home / "test", std::uintmax_t{1100} << 20); // that takes no room on the disk
+    Store store("test");
+    store.set("a", 1.0);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(names(), (std::vector<std::string>{"test", "test.lock", "test.unreadable-1"}));
+    EXPECT_EQ(std::filesystem::file_size(home / "test.unreadable-1"), std::uintmax_t{1100} << 20);
+    EXPECT_EQ(Store("test").get("a"), amf::Value(1.0));
+}
+
+TEST_F(StoreOnDisk, SetsAsideWhatStandsInThePlaceOfTheLockAndMakesNothingElsewhere) {
+    const struct {
+        std::string_view what;
+        std::function<void()> make;
+    } cases[] = {
+        {"a link that leads nowhere", [&] { std::filesystem::create_symlink(home / "elsewhere", home / "test.lock"); }},
+        {"a link to a file", [&] { std::filesystem::create_symlink("test", home / "test.lock"); }},
+        {"a folder", [&] { std::filesystem::create_directories(home / "test.lock/inside"); }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo((home / "test.lock").c_str(), 0666), 0); }},
+    };
+    Store store("test");
+    double value = 0;
+    for (const auto& unusable : cases) {
+        SCOPED_TRACE(unusable.what);
+        std::filesystem::remove(home / "test.lock");
+        unusable.make();
+        store.set("a", ++value);
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(Store("test").get("a"), amf::Value(value));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(home / "test.lock")));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(home / "test.lock.unreadable-1")));
+        EXPECT_FALSE(std::filesystem::exists(home / "elsewhere"));
+        std::filesystem::remove_all(home / "test.lock.unreadable-1");
+        EXPECT_EQ(names(), (std::vector<std::string>{"test", "test.lock"}));
+    }
 }
 
 TEST(FileStorageDeathTest, AWriteThatFailsOrIsKilledHalfWayLeavesTheOldBlockAndNothingElse) {

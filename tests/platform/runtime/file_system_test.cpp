@@ -71,19 +71,33 @@ TEST(FileSystemDeathTest, AWriteThatIsKilledLeavesNothingBehind) {
     EXPECT_TRUE(FileEntry(folder.path()).listing().empty());
 }
 
-TEST(FileSystem, RemovesWhatAnEarlierWriteLeftButNotWhatAnotherProgramIsWriting) {
+TEST(FileSystem, RemovesWhatAnEarlierWriteLeftAndNothingElse) {
     const TemporaryFolder folder;
-    for (const char* name : {".quillane-unfinished-1", ".quillane-unfinished-2"}) {
-        writeFileAtomically(folder / name, asBytes("unfinished"));
+    for (const char* name : {".quillane-unfinished-1", ".quillane-unfinished-2", ".quillane-unfinished-3-kept",
+                             ".quillane-unfinished-4", ".quillane-unfinished-5x", ".quillane-unfinished-",
+                             ".quillane-unfinished-notes", ".quillane-unfinished-6-kept.qlx"}) {
+        ::close(::creat((folder / name).c_str(), 0666)); // and not by a write, which would tidy the folder
     }
+    ASSERT_EQ(::mkfifo((folder / ".quillane-unfinished-7").c_str(), 0666), 0);
+    std::filesystem::create_directory(folder / ".quillane-unfinished-8");
+    std::filesystem::create_symlink(".quillane-unfinished-1", folder / ".quillane-unfinished-9");
+    // As a writer that is alive holds it, and as another program holds a record lock.
     const int held = ::open((folder / ".quillane-unfinished-2").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const int recorded = ::open((folder / ".quillane-unfinished-4").c_str(), O_RDWR | O_CLOEXEC);
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    ASSERT_EQ(::fcntl(recorded, F_OFD_SETLK, &whole), 0);
     writeFileAtomically(folder / "export.qlx", asBytes("whole"));
     ::close(held);
+    ::close(recorded);
 
     std::vector<std::string> names;
     for (const FileEntry& entry : FileEntry(folder.path()).listing()) names.emplace_back(entry.name());
-    EXPECT_THAT(names, testing::UnorderedElementsAre(".quillane-unfinished-2", "export.qlx"));
+    EXPECT_THAT(names, testing::UnorderedElementsAre(
+                           ".quillane-unfinished-2", ".quillane-unfinished-4", ".quillane-unfinished-5x",
+                           ".quillane-unfinished-", ".quillane-unfinished-notes", ".quillane-unfinished-6-kept.qlx",
+                           ".quillane-unfinished-7", ".quillane-unfinished-8", ".quillane-unfinished-9", "export.qlx"));
 }
 
 TEST(FileSystem, AWriteToALinkReplacesWhatItLeadsTo) {

@@ -96,6 +96,33 @@ TEST_F(StoreTest, SetsAsideABlockThatIsDamagedAnywhereWhenItFirstWrites) {
     EXPECT_TRUE(hasLogged("test is set aside, since it cannot be read: it is cut short"));
 }
 
+TEST_F(StoreTest, SetsAsideABlockThatCannotBeReadAndOverwritesNoneThatItCouldNotSetAside) {
+    Store first("test");
+    first.set("a", 1.0);
+    ASSERT_TRUE(first.flush());
+    const Bytes readable = memory.blocks["test"];
+    for (const bool isUnreadable : {false, true}) {
+        SCOPED_TRACE(isUnreadable ? "unreadable" : "damaged");
+        const Bytes found = isUnreadable ? readable : Bytes(readable.begin(), readable.end() - 1);
+        memory.blocks = {{"test", found}};
+        if (isUnreadable) memory.unreadable = {"test"};
+        memory.canSetAside = false;
+        Store store("test");
+        EXPECT_TRUE(store.isEmpty());
+        store.set("b", 2.0);
+        EXPECT_FALSE(store.flush());
+        EXPECT_EQ(memory.blocks, (std::map<std::string, Bytes>{{"test", found}}));
+
+        memory.canSetAside = true;
+        frames(11 * FRAMES_PER_SECOND); // in which it tries again
+        EXPECT_FALSE(store.isChanged());
+        EXPECT_EQ(memory.blocks["test.unreadable"], found);
+        EXPECT_EQ(stored("b"), 2);
+        EXPECT_EQ(stored("a"), 0) << "what the window did not have is kept in the block set aside, and only there";
+    }
+    EXPECT_TRUE(hasLogged("test is set aside, since it cannot be read: Permission denied"));
+}
+
 TEST_F(StoreTest, OnlyTheWriteThatFindsABlockDamagedSetsItAside) {
     for (const Writes writes : {Writes::SUCCEED, Writes::SUCCEED_LATE}) {
         SCOPED_TRACE(static_cast<int>(writes));
