@@ -2,6 +2,7 @@
 #include "app/ui/game_ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/game_session.h"
 #include "app/theme/parking_theme.h"
@@ -140,16 +141,42 @@ void GameUI::updateSize(int stageWidth, int stageHeight) {
     gameSession_.updateSize(stageWidth, stageHeight);
 }
 
+/// In a narrow window the three buttons on the right give up some of their width, so that Replays keeps its own. Where
+/// even their labels' own widths do not fit, all four are drawn smaller, and the title, which gets no room, not at all.
 void GameUI::placeHeader(int stageWidth) {
-    // In a narrow window the three buttons on the right give up some of their width, so that Replays keeps its own.
+    const std::shared_ptr<kit::ToggleButton> right[] = {btnTruck_, btnLot_, btnInfo_};
+    for (const auto& button : {btnReplays_, btnTruck_, btnLot_, btnInfo_}) button->setScale(1);
     btnReplays_->validate();
-    const double rightButtonWidth = std::clamp((stageWidth - btnReplays_->width()) / 3, 0.0, HEADER_BUTTON_WIDTH);
-    for (const auto& button : {btnInfo_, btnLot_, btnTruck_}) button->setWidth(rightButtonWidth);
+    const double replaysWidth = btnReplays_->width();
+    double ownWidths = 0, widestOwn = 0;
+    for (const auto& button : right) {
+        button->setWidth(NOT_A_NUMBER);
+        button->validate();
+        ownWidths += button->width();
+        widestOwn = std::max(widestOwn, button->width());
+    }
+    const double scale = std::min(1.0, stageWidth / (replaysWidth + ownWidths));
+    // In whole pixels as drawn, so that the header, which places them on whole pixels, does not lay one over the next.
+    const double shared = std::floor(std::clamp((stageWidth - replaysWidth) / 3, 0.0, HEADER_BUTTON_WIDTH));
+    const double spare = std::max(0.0, stageWidth - replaysWidth - ownWidths) / 3;
+    for (const auto& button : right) {
+        const double width = shared >= widestOwn ? shared : std::floor((button->width() + spare) * scale) / scale;
+        button->setWidth(width);
+    }
+
     header_->setWidth(stageWidth);
     header_->validate();
     const double height = header_->height();
-    for (const auto& button : {btnInfo_, btnLot_, btnTruck_}) button->setHeight(height);
-    if constexpr (IS_MOBILE) btnReplays_->setHeight(height);
+    for (const auto& button : right) button->setHeight(height / scale);
+    if constexpr (IS_MOBILE) {
+        btnReplays_->setHeight(height / scale);
+    } else {
+        btnReplays_->setHeight(scale < 1 ? height / scale : NOT_A_NUMBER);
+    }
+    if (scale < 1) {
+        for (const auto& button : {btnReplays_, btnTruck_, btnLot_, btnInfo_}) button->setScale(scale);
+        header_->validate();
+    }
 }
 
 void GameUI::placeReplayControls(int stageWidth) {
