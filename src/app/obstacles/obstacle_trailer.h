@@ -48,6 +48,8 @@ public:
     void setLineColor(Color color);
 
     kit::Check& cbToggle() const { return *cbToggle_; }
+    /// As the check box is drawn where the spaces have room for it. The lot leaves that much room for it below the row.
+    double checkboxHeight() const;
     framework::AdvancedCollisionBounds& collisionBounds() override { return *collisionBounds_; }
     /// Around the space, lines included.
     framework::AdvancedCollisionBounds& victoryBounds() { return *victoryBounds_; }
