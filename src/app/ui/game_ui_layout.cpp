@@ -213,18 +213,23 @@ void GameUI::placeDrivingButtons(int stageWidth, int stageHeight) {
 }
 
 /// Also whenever a panel has changed its size, as it does for a longer name. In a narrow window a panel moves to the
-/// left, is drawn smaller where even that leaves it too little room, and goes below the subtitle rather than hide it.
+/// left, is drawn smaller where even that leaves it too little room, and goes below the subtitle rather than hide it. In
+/// a low one it is drawn smaller to end above the lot's check boxes.
 void GameUI::placePanels() {
     const double stageWidth = mainStage().stageWidth();
+    const double foot = mainStage().stageHeight() - (gameSession_.scenario() ? gameSession_.layout().dockHeight() : 0);
     const double x = isCrowdedBySliders(mainStage().stageHeight()) ? BESIDE_SPEED_THUMB : PANEL_MARGIN;
     SettingsPanelBase* const panels[] = {truckSettingsPanel_.get(), lotSettingsPanel_.get()};
     for (SettingsPanelBase* panel : panels) {
         panel->validate();
-        panel->setScale(std::min(1.0, (stageWidth - 2 * MARGIN) / panel->size().width));
-        panel->setPosition(std::max(MARGIN, std::min(x, stageWidth - MARGIN - panel->width())),
-                           header_->height() + PANEL_MARGIN);
+        const Size size = panel->size();
+        const auto place = [&](double y) {
+            panel->setScale(std::min({1.0, (stageWidth - 2 * MARGIN) / size.width, (foot - y) / size.height}));
+            panel->setPosition(std::max(MARGIN, std::min(x, stageWidth - MARGIN - panel->width())), y);
+        };
+        place(header_->height() + PANEL_MARGIN);
         const Rect subtitle = lblSubtitle_->bounds();
-        if (panel->bounds().intersects(subtitle)) panel->setY(subtitle.bottom() + MARGIN);
+        if (panel->bounds().intersects(subtitle)) place(subtitle.bottom() + MARGIN);
     }
 }
 
