@@ -144,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowShapes,
                              return concat(toInt(info.param.width), "x", toInt(info.param.height));
                          });
 
-/// From the narrowest window that a phone or a desktop gives, to five times as wide as high and as high as wide, and the
-/// common shapes that the others must not disturb.
+/// From the narrowest window that a phone or a desktop gives, to five times as wide as high and as high as wide, and
+/// the common shapes that the others must not disturb.
 class SetupInWindowShapes : public WindowShapes {
 protected:
     static bool within(const Rect& inner, const Rect& outer) {
@@ -162,9 +162,10 @@ protected:
         // The lot's spaces beyond the stage are cut off with the rest of the scene.
         std::erase_if(controls, [&](const ShownControl& control) { return !overlaps(control.box, stage); });
         for (auto one = controls.begin(); one != controls.end(); ++one) {
-            // The lot's row of spaces runs on beyond the stage in most windows, and its check boxes are cut off with it.
-            EXPECT_TRUE(one->isOfTheLot || within(one->box, stage)) << one->name << " at " << describe(one->box) << " on a stage of "
-                                                 << describe(stage);
+            // The lot's row of spaces runs on beyond the stage in most windows, and its check boxes are cut off with
+            // it.
+            EXPECT_TRUE(one->isOfTheLot || within(one->box, stage))
+                << one->name << " at " << describe(one->box) << " on a stage of " << describe(stage);
             for (auto other = std::next(one); other != controls.end(); ++other) {
                 EXPECT_FALSE(overlaps(one->box, other->box)) << one->name << " at " << describe(one->box) << " and "
                                                              << other->name << " at " << describe(other->box);

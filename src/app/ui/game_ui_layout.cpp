@@ -29,7 +29,8 @@ constexpr double RESET_SIDE = byEdition(75, 92);
 /// No theme has a look of that name at present.
 constexpr std::string_view HEADER_BUTTON_STYLE_NAME = "setup-button";
 constexpr double MOBILE_SAVE_HEIGHT = 60;
-/// To the right of the largest thumb that the speed slider can have.
+constexpr double LARGEST_THUMB_SIDE = 99;
+/// To the right of the largest thumb that the speed slider can have, or to the left of the steering slider's.
 constexpr double BESIDE_SPEED_THUMB = 120;
 /// Where the middles of the collision notice's lines stand, as shares of the stage's height.
 constexpr double NOTICE_TITLE_SHARE = byEdition(0.28, 0.26);
@@ -197,6 +198,14 @@ void GameUI::updateSubtitlePosition(int stageWidth) {
     lblSubtitle_->validate();
     lblSubtitle_->alignPivot(HAlign::RIGHT, VAlign::TOP);
     lblSubtitle_->setPosition(stageWidth - MARGIN, above.bottom() + MARGIN);
+    // On a low stage the steering slider's thumb comes up beside the header, and the subtitle keeps to its left.
+    const double thumbTop = SliderController::restingThumbTop(mainStage().stageHeight(), LARGEST_THUMB_SIDE);
+    if (IS_MOBILE && lblSubtitle_->bounds().bottom() > thumbTop) {
+        lblSubtitle_->setMaxWidth(stageWidth - MARGIN - BESIDE_SPEED_THUMB);
+        lblSubtitle_->validate();
+        lblSubtitle_->alignPivot(HAlign::RIGHT, VAlign::TOP);
+        lblSubtitle_->setX(stageWidth - BESIDE_SPEED_THUMB);
+    }
     if constexpr (IS_WEB) btnReset_->setY(lblSubtitle_->y() + lblSubtitle_->height() + MARGIN);
 }
 
@@ -213,8 +222,8 @@ void GameUI::placeDrivingButtons(int stageWidth, int stageHeight) {
 }
 
 /// Also whenever a panel has changed its size, as it does for a longer name. In a narrow window a panel moves to the
-/// left, is drawn smaller where even that leaves it too little room, and goes below the subtitle rather than hide it. In
-/// a low one it is drawn smaller to end above the lot's check boxes.
+/// left, is drawn smaller where even that leaves it too little room, and goes below the subtitle rather than hide it.
+/// In a low one it is drawn smaller to end above the lot's check boxes.
 void GameUI::placePanels() {
     const double stageWidth = mainStage().stageWidth();
     const double foot = mainStage().stageHeight() - (gameSession_.scenario() ? gameSession_.layout().dockHeight() : 0);
