@@ -2,6 +2,7 @@
 #include "app/ui/game_ui.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "app/game_session.h"
@@ -25,6 +26,8 @@ constexpr double PANEL_MARGIN = 40;
 constexpr double REPLAY_MARGIN = 9;
 constexpr double PROGRESS_BAR_HEIGHT = 10;
 constexpr double HEADER_BUTTON_WIDTH = byEdition(80, 100);
+/// The least room at each side of a header button's label.
+constexpr double HEADER_LABEL_ROOM = 4;
 constexpr double RESET_SIDE = byEdition(75, 92);
 /// No theme has a look of that name at present.
 constexpr std::string_view HEADER_BUTTON_STYLE_NAME = "setup-button";
@@ -146,34 +149,35 @@ void GameUI::updateSize(int stageWidth, int stageHeight) {
 /// even their labels' own widths do not fit, all four are drawn smaller, and the title, which gets no room, not at all.
 void GameUI::placeHeader(int stageWidth) {
     const std::shared_ptr<kit::ToggleButton> right[] = {btnTruck_, btnLot_, btnInfo_};
-    for (const auto& button : {btnReplays_, btnTruck_, btnLot_, btnInfo_}) button->setScale(1);
+    // Each at its own size first, and then at the header's height.
+    for (const auto& button : {btnReplays_, btnTruck_, btnLot_, btnInfo_}) {
+        button->setScale(1);
+        if constexpr (IS_WEB) button->setHeight(NOT_A_NUMBER);
+    }
     btnReplays_->validate();
     const double replaysWidth = btnReplays_->width();
-    double ownWidths = 0, widestOwn = 0;
-    for (const auto& button : right) {
-        button->setWidth(NOT_A_NUMBER);
-        button->validate();
-        ownWidths += button->width();
-        widestOwn = std::max(widestOwn, button->width());
+    // What each of the three needs to show its label whole, with a little room to spare at its sides.
+    std::array<double, 3> needs{};
+    for (std::size_t i = 0; i < needs.size(); ++i) {
+        right[i]->setWidth(NOT_A_NUMBER);
+        right[i]->validate();
+        needs[i] = right[i]->width() - right[i]->look().padding.horizontal() + 2 * HEADER_LABEL_ROOM;
     }
-    const double scale = std::min(1.0, stageWidth / (replaysWidth + ownWidths));
+    const double needed = needs[0] + needs[1] + needs[2];
+    const double scale = std::min(1.0, stageWidth / (replaysWidth + needed));
     // In whole pixels as drawn, so that the header, which places them on whole pixels, does not lay one over the next.
     const double shared = std::floor(std::clamp((stageWidth - replaysWidth) / 3, 0.0, HEADER_BUTTON_WIDTH));
-    const double spare = std::max(0.0, stageWidth - replaysWidth - ownWidths) / 3;
-    for (const auto& button : right) {
-        const double width = shared >= widestOwn ? shared : std::floor((button->width() + spare) * scale) / scale;
-        button->setWidth(width);
+    const bool allFit = shared >= *std::max_element(needs.begin(), needs.end());
+    const double spare = std::max(0.0, stageWidth - replaysWidth - needed) / 3;
+    for (std::size_t i = 0; i < needs.size(); ++i) {
+        right[i]->setWidth(allFit ? shared : std::floor((needs[i] + spare) * scale) / scale);
     }
 
     header_->setWidth(stageWidth);
     header_->validate();
     const double height = header_->height();
     for (const auto& button : right) button->setHeight(height / scale);
-    if constexpr (IS_MOBILE) {
-        btnReplays_->setHeight(height / scale);
-    } else {
-        btnReplays_->setHeight(scale < 1 ? height / scale : NOT_A_NUMBER);
-    }
+    if (IS_MOBILE || scale < 1) btnReplays_->setHeight(height / scale);
     if (scale < 1) {
         for (const auto& button : {btnReplays_, btnTruck_, btnLot_, btnInfo_}) button->setScale(scale);
         header_->validate();
