@@ -23,6 +23,8 @@ namespace {
 
 constexpr double MARGIN = 12;
 constexpr double PANEL_MARGIN = 40;
+/// A panel is never drawn smaller than this for want of height, however low the stage.
+constexpr double LEAST_PANEL_SCALE = 0.25;
 constexpr double REPLAY_MARGIN = 9;
 constexpr double PROGRESS_BAR_HEIGHT = 10;
 constexpr double HEADER_BUTTON_WIDTH = byEdition(80, 100);
@@ -203,8 +205,8 @@ void GameUI::updateSubtitlePosition(int stageWidth) {
     lblSubtitle_->alignPivot(HAlign::RIGHT, VAlign::TOP);
     lblSubtitle_->setPosition(stageWidth - MARGIN, above.bottom() + MARGIN);
     // On a low stage the steering slider's thumb comes up beside the header, and the subtitle keeps to its left.
-    const double thumbTop = SliderController::restingThumbTop(mainStage().stageHeight(), LARGEST_THUMB_SIDE);
-    if (IS_MOBILE && lblSubtitle_->bounds().bottom() > thumbTop) {
+    if (IS_MOBILE && lblSubtitle_->bounds().bottom() >
+                         SliderController::restingThumbTop(mainStage().stageHeight(), LARGEST_THUMB_SIDE)) {
         lblSubtitle_->setMaxWidth(stageWidth - MARGIN - BESIDE_SPEED_THUMB);
         lblSubtitle_->validate();
         lblSubtitle_->alignPivot(HAlign::RIGHT, VAlign::TOP);
@@ -227,7 +229,7 @@ void GameUI::placeDrivingButtons(int stageWidth, int stageHeight) {
 
 /// Also whenever a panel has changed its size, as it does for a longer name. In a narrow window a panel moves to the
 /// left, is drawn smaller where even that leaves it too little room, and goes below the subtitle rather than hide it.
-/// In a low one it is drawn smaller to end above the lot's check boxes.
+/// In a low one it comes up closer to the header, and is drawn smaller to end above the lot's check boxes.
 void GameUI::placePanels() {
     const double stageWidth = mainStage().stageWidth();
     const double foot = mainStage().stageHeight() - (gameSession_.scenario() ? gameSession_.layout().dockHeight() : 0);
@@ -236,11 +238,13 @@ void GameUI::placePanels() {
     for (SettingsPanelBase* panel : panels) {
         panel->validate();
         const Size size = panel->size();
+        const double widthFit = std::min(1.0, (stageWidth - 2 * MARGIN) / size.width);
         const auto place = [&](double y) {
-            panel->setScale(std::min({1.0, (stageWidth - 2 * MARGIN) / size.width, (foot - y) / size.height}));
+            panel->setScale(std::min(widthFit, std::max(LEAST_PANEL_SCALE, (foot - y) / size.height)));
             panel->setPosition(std::max(MARGIN, std::min(x, stageWidth - MARGIN - panel->width())), y);
         };
-        place(header_->height() + PANEL_MARGIN);
+        const double top = header_->height() + PANEL_MARGIN;
+        place((foot - top) / size.height < widthFit ? header_->height() + MARGIN : top);
         const Rect subtitle = lblSubtitle_->bounds();
         if (panel->bounds().intersects(subtitle)) place(subtitle.bottom() + MARGIN);
     }
