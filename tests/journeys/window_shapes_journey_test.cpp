@@ -4,6 +4,7 @@
 #include "journeys/replay_journey.h"
 #include "platform/kit/button.h"
 #include "platform/kit/check.h"
+#include "platform/kit/slider.h"
 #include "platform/kit/text_input.h"
 
 namespace quillane::app {
@@ -33,6 +34,7 @@ struct ShownControl {
     Rect box;
     std::string name;
     bool isOfTheLot = false;
+    bool isASlider = false;
 };
 
 /// What the learner can read or touch: buttons, check boxes, fields, labels and titles, each as a whole.
@@ -46,6 +48,12 @@ void findControls(const DisplayObject& object, std::vector<ShownControl>& found)
         found.push_back({text->boundsIn(nullptr), text->text()});
     } else if (const auto* input = dynamic_cast<const kit::TextInput*>(&object)) {
         found.push_back({input->boundsIn(nullptr), concat("the field of ", input->text())});
+    } else if (dynamic_cast<const kit::Slider*>(&object)) {
+        std::vector<ShownControl> parts; // the thumb lies on the track
+        for (const auto& child : static_cast<const Sprite&>(object).children()) findControls(*child, parts);
+        Extent slider;
+        for (const ShownControl& part : parts) slider.include(part.box, {});
+        if (!parts.empty()) found.push_back({slider.rect(), "a slider", false, true});
     } else if (const auto* container = dynamic_cast<const Sprite*>(&object)) {
         for (const auto& child : container->children()) findControls(*child, found);
     }
@@ -167,6 +175,8 @@ protected:
             EXPECT_TRUE(one->isOfTheLot || within(one->box, stage))
                 << one->name << " at " << describe(one->box) << " on a stage of " << describe(stage);
             for (auto other = std::next(one); other != controls.end(); ++other) {
+                // The sliders stand over the lot, and on the lowest stages over the first spaces' check boxes too.
+                if (one->isOfTheLot != other->isOfTheLot && (one->isASlider || other->isASlider)) continue;
                 EXPECT_FALSE(overlaps(one->box, other->box)) << one->name << " at " << describe(one->box) << " and "
                                                              << other->name << " at " << describe(other->box);
             }
@@ -182,6 +192,9 @@ TEST_P(SetupInWindowShapes, NoControlOverlapsAnotherOrRunsPastTheStage) {
         frames();
         expectControlsApart(panel);
     }
+    clickText("Lot");
+    drive(5);
+    expectControlsApart("driving");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SetupInWindowShapes,

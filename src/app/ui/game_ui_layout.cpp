@@ -216,7 +216,9 @@ void GameUI::updateSubtitlePosition(int stageWidth) {
 }
 
 void GameUI::placeDrivingButtons(int stageWidth, int stageHeight) {
+    btnSaveReplay_->setScale(1);
     btnSaveReplay_->validate();
+    btnSaveReplay_->setScale(std::min(1.0, (stageWidth - 2 * MARGIN) / btnSaveReplay_->width())); // a narrow window
     btnExportReplay_->validate();
     btnSaveReplay_->setPosition(stageWidth - btnSaveReplay_->width() - MARGIN, MARGIN);
     const Rect save = btnSaveReplay_->bounds();

@@ -11,8 +11,6 @@ constexpr double SETUP_ALPHA = 0.8;
 /// On a very low stage the sliders are shorter, so that the buttons along its top stay within reach.
 constexpr double HEADROOM = 72;
 constexpr double LEAST_LENGTH = 110;
-/// How high the lot's check boxes come above the foot of the stage, at the most.
-constexpr double CHECK_BOX_ROOM = 36;
 
 } // namespace
 
@@ -45,21 +43,13 @@ double SliderController::sliderLength(double stageHeight) {
     return std::clamp(stageHeight - PADDING - OVERSHOOT - HEADROOM, LEAST_LENGTH, LENGTH);
 }
 
-/// On a very low stage the sliders are raised as well, so that a thumb at rest keeps above the lot's check boxes.
-double SliderController::sliderBottom(double stageHeight, double thumbSide) {
-    const double bottom = stageHeight - PADDING,
-                 restingThumbBottom = bottom - sliderLength(stageHeight) / 2 + thumbSide / 2;
-    return bottom - std::max(0.0, restingThumbBottom - (stageHeight - CHECK_BOX_ROOM));
-}
-
 double SliderController::restingThumbTop(double stageHeight, double thumbSide) {
-    return sliderBottom(stageHeight, thumbSide) - sliderLength(stageHeight) / 2 - thumbSide / 2;
+    return stageHeight - PADDING - sliderLength(stageHeight) / 2 - thumbSide / 2;
 }
 
 void SliderController::placeSliders() {
+    const double bottom = stage_->stageHeight() - PADDING;
     const double length = sliderLength(stage_->stageHeight());
-    speedSlider_->thumb().validate();
-    const double bottom = sliderBottom(stage_->stageHeight(), speedSlider_->thumb().height());
     for (CustomSlider* slider : sliders()) {
         slider->setHeight(length);
         slider->validate();

@@ -39,7 +39,6 @@ private:
     std::shared_ptr<CustomSlider> makeSlider(std::string_view thumbStyleName);
     std::array<CustomSlider*, 2> sliders() const { return {speedSlider_.get(), turningSlider_.get()}; }
     static double sliderLength(double stageHeight);
-    static double sliderBottom(double stageHeight, double thumbSide);
     void placeSliders();
     void steer();
     void drive();
