@@ -1,4 +1,5 @@
-// The texts of the loading, splash and game screens in windows of every shape, and through a change of shape.
+// The texts of the loading, splash and game screens in windows of every shape, and through a change of shape; and the
+// controls of the setup and driving views.
 #include "app/game.h"
 #include "app/launch.h"
 #include "journeys/replay_journey.h"
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowShapes,
 
 /// From the narrowest window that a phone or a desktop gives, to five times as wide as high and as high as wide, and
 /// the common shapes that the others must not disturb.
-class SetupInWindowShapes : public WindowShapes {
+class ControlsInWindowShapes : public WindowShapes {
 protected:
     static bool within(const Rect& inner, const Rect& outer) {
         constexpr double TOUCH = 0.5;
@@ -167,11 +168,9 @@ protected:
         std::vector<ShownControl> controls;
         findControls(mainStage(), controls);
         const Rect stage{0, 0, double(mainStage().stageWidth()), double(mainStage().stageHeight())};
-        // The lot's spaces beyond the stage are cut off with the rest of the scene.
+        // The lot's row of spaces runs on beyond the stage in most windows, and its check boxes are cut off with it.
         std::erase_if(controls, [&](const ShownControl& control) { return !overlaps(control.box, stage); });
         for (auto one = controls.begin(); one != controls.end(); ++one) {
-            // The lot's row of spaces runs on beyond the stage in most windows, and its check boxes are cut off with
-            // it.
             EXPECT_TRUE(one->isOfTheLot || within(one->box, stage))
                 << one->name << " at " << describe(one->box) << " on a stage of " << describe(stage);
             for (auto other = std::next(one); other != controls.end(); ++other) {
@@ -184,7 +183,7 @@ protected:
     }
 };
 
-TEST_P(SetupInWindowShapes, NoControlOverlapsAnotherOrRunsPastTheStage) {
+TEST_P(ControlsInWindowShapes, NoControlOverlapsAnotherOrRunsPastTheStage) {
     start();
     expectControlsApart("setup");
     for (const char* panel : {"Truck", "Lot"}) {
@@ -197,7 +196,7 @@ TEST_P(SetupInWindowShapes, NoControlOverlapsAnotherOrRunsPastTheStage) {
     expectControlsApart("driving");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SetupInWindowShapes,
+INSTANTIATE_TEST_SUITE_P(Windows, ControlsInWindowShapes,
                          testing::Values(Size{320, 480}, Size{320, 640}, Size{340, 800}, Size{320, 1600},
                                          Size{400, 800}, Size{1080, 2400}, Size{800, 600}, Size{1024, 600},
                                          Size{1280, 720}, Size{1920, 1080}, Size{2400, 1080}, Size{900, 300},
