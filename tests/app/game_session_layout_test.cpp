@@ -129,6 +129,24 @@ TEST_F(LayoutTest, ACheckBoxUnderEachSpaceEmptiesItUntilTheDriveBegins) {
     EXPECT_FALSE(parked(2).isEnabled());
 }
 
+TEST_F(LayoutTest, ACheckBoxDrawnSmallerForNarrowSpacesLeavesTheDockAsDeepAsEver) {
+    const auto [width, height] = byEdition(std::pair{300, 600}, std::pair{1024, 204});
+    resize(width, height);
+    for (const std::string_view lot : {BACK_IN, std::string_view("45° Back-In")}) {
+        SCOPED_TRACE(lot);
+        chooseLot(lot);
+        const Rect box = parked(2).cbToggle().boundsIn(nullptr), next = parked(3).cbToggle().boundsIn(nullptr);
+        if (lot == BACK_IN) {
+            EXPECT_LT(box.width, byEdition(20.0, 22.5));
+        }
+        EXPECT_LE(box.right(), next.x);
+        EXPECT_NEAR(box.width, box.height, 1e-9);
+        EXPECT_EQ(layout().dockHeight(), DOCK_HEIGHT);
+    }
+    chooseLot(BACK_IN);
+    EXPECT_NEAR(layout().bottomWall()->y(), height - DOCK_HEIGHT, 5e-3);
+}
+
 TEST_F(LayoutTest, ARowCopesWithOddRequests) {
     const auto flagsWithOpenSpace = [this](int numTrailers, int openSpace) {
         ObstacleTrailerCollection row(*scene, numTrailers, 0, 0, openSpace);

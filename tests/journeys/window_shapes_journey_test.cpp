@@ -1,8 +1,12 @@
-// The texts of the loading, splash and game screens in windows of every shape, and through a change of shape.
+// The texts of the loading, splash and game screens in windows of every shape, and through a change of shape; and the
+// controls of the setup and driving views.
 #include "app/game.h"
 #include "app/launch.h"
 #include "journeys/replay_journey.h"
 #include "platform/kit/button.h"
+#include "platform/kit/check.h"
+#include "platform/kit/slider.h"
+#include "platform/kit/text_input.h"
 
 namespace quillane::app {
 namespace {
@@ -24,6 +28,35 @@ void findButtons(const DisplayObject& object, std::vector<ShownButton>& found) {
     }
     if (const auto* container = dynamic_cast<const Sprite*>(&object)) {
         for (const auto& child : container->children()) findButtons(*child, found);
+    }
+}
+
+struct ShownControl {
+    Rect box;
+    std::string name;
+    bool isOfTheLot = false;
+    bool isASlider = false;
+};
+
+/// What the learner can read or touch: buttons, check boxes, fields, labels and titles, each as a whole.
+void findControls(const DisplayObject& object, std::vector<ShownControl>& found) {
+    if (!object.visible() || object.alpha() <= 0) return;
+    if (const auto* button = dynamic_cast<const kit::Button*>(&object)) {
+        const bool isACheck = dynamic_cast<const kit::Check*>(button) != nullptr;
+        const std::string kind = isACheck ? "a check box" : "a button";
+        found.push_back({button->boundsIn(nullptr), button->label().empty() ? kind : button->label(), isACheck});
+    } else if (const auto* text = dynamic_cast<const kit::TextRenderer*>(&object)) {
+        found.push_back({text->boundsIn(nullptr), text->text()});
+    } else if (const auto* input = dynamic_cast<const kit::TextInput*>(&object)) {
+        found.push_back({input->boundsIn(nullptr), concat("the field of ", input->text())});
+    } else if (dynamic_cast<const kit::Slider*>(&object)) {
+        std::vector<ShownControl> parts; // the thumb lies on the track
+        for (const auto& child : static_cast<const Sprite&>(object).children()) findControls(*child, parts);
+        Extent slider;
+        for (const ShownControl& part : parts) slider.include(part.box, {});
+        if (!parts.empty()) found.push_back({slider.rect(), "a slider", false, true});
+    } else if (const auto* container = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : container->children()) findControls(*child, found);
     }
 }
 
@@ -116,6 +149,58 @@ TEST_P(WindowShapes, NoTextRunsPastTheWindowOrUnderAButton) {
 INSTANTIATE_TEST_SUITE_P(Windows, WindowShapes,
                          testing::Values(Size{400, 800}, Size{800, 900}, Size{1024, 768}, Size{2560, 1080},
                                          Size{1080, 2400}, Size{2400, 1080}, Size{800, 480}, Size{360, 640}),
+                         [](const auto& info) {
+                             return concat(toInt(info.param.width), "x", toInt(info.param.height));
+                         });
+
+/// From the narrowest window that a phone or a desktop gives, to five times as wide as high and as high as wide, and
+/// the common shapes that the others must not disturb.
+class ControlsInWindowShapes : public WindowShapes {
+protected:
+    static bool within(const Rect& inner, const Rect& outer) {
+        constexpr double TOUCH = 0.5;
+        return inner.x > outer.x - TOUCH && inner.y > outer.y - TOUCH && inner.right() < outer.right() + TOUCH &&
+               inner.bottom() < outer.bottom() + TOUCH;
+    }
+
+    void expectControlsApart(std::string_view screen) {
+        SCOPED_TRACE(screen);
+        std::vector<ShownControl> controls;
+        findControls(mainStage(), controls);
+        const Rect stage{0, 0, double(mainStage().stageWidth()), double(mainStage().stageHeight())};
+        // The lot's row of spaces runs on beyond the stage in most windows, and its check boxes are cut off with it.
+        std::erase_if(controls, [&](const ShownControl& control) { return !overlaps(control.box, stage); });
+        for (auto one = controls.begin(); one != controls.end(); ++one) {
+            EXPECT_TRUE(one->isOfTheLot || within(one->box, stage))
+                << one->name << " at " << describe(one->box) << " on a stage of " << describe(stage);
+            for (auto other = std::next(one); other != controls.end(); ++other) {
+                // The sliders stand over the lot, and on the lowest stages over the first spaces' check boxes too.
+                if (one->isOfTheLot != other->isOfTheLot && (one->isASlider || other->isASlider)) continue;
+                EXPECT_FALSE(overlaps(one->box, other->box)) << one->name << " at " << describe(one->box) << " and "
+                                                             << other->name << " at " << describe(other->box);
+            }
+        }
+    }
+};
+
+TEST_P(ControlsInWindowShapes, NoControlOverlapsAnotherOrRunsPastTheStage) {
+    start();
+    expectControlsApart("setup");
+    for (const char* panel : {"Truck", "Lot"}) {
+        clickText(panel);
+        frames();
+        expectControlsApart(panel);
+    }
+    clickText("Lot");
+    drive(5);
+    expectControlsApart("driving");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ControlsInWindowShapes,
+                         testing::Values(Size{320, 480}, Size{320, 640}, Size{340, 800}, Size{320, 1600},
+                                         Size{400, 800}, Size{1080, 2400}, Size{800, 600}, Size{1024, 600},
+                                         Size{1280, 720}, Size{1920, 1080}, Size{2400, 1080}, Size{900, 300},
+                                         Size{2000, 400}, Size{1600, 320}),
                          [](const auto& info) {
                              return concat(toInt(info.param.width), "x", toInt(info.param.height));
                          });

@@ -1,5 +1,8 @@
 #include "app/obstacles/obstacle_trailer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/app_constants.h"
 #include "app/obstacles/whole_pixels.h"
 #include "framework/util/asset_loader.h"
@@ -12,6 +15,8 @@ namespace {
 constexpr Color BODY_COLOR = 0x484848;
 constexpr double LINE_WIDTH = AppConstants::PARKING_LINE_WIDTH;
 constexpr double CHECK_SCALE = byEdition(1.0, 1.5);
+/// The least room between the check boxes of neighbouring spaces.
+constexpr double CHECK_GAP = 2;
 
 } // namespace
 
@@ -105,11 +110,19 @@ void ObstacleTrailer::alignParts() {
     updateCollisionBounds();
 }
 
+double ObstacleTrailer::checkboxHeight() const {
+    return cbToggle_->size().height * CHECK_SCALE;
+}
+
 void ObstacleTrailer::updateCheckboxPosition() {
     if (!cbToggle_) return;
     const double angle = rotation();
     cbToggle_->setRotation(-angle);
     if (std::abs(angle) == PI / 2) return cbToggle_->setPosition(-2 * cbToggle_->width(), bodySize_.height / 2);
+
+    // Side by side with its neighbours' along the row, and drawn smaller where the spaces are too narrow for it.
+    const double pitch = spaceWidth_ / std::abs(std::cos(angle));
+    cbToggle_->setScale(std::clamp((pitch - CHECK_GAP) / cbToggle_->size().width, 0.0, CHECK_SCALE));
 
     // From the body's lower left corner, along the screen's axes
     const double across = (bodySize_.width - cbToggle_->width()) / 2, down = 0.3 * cbToggle_->height();

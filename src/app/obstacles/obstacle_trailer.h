@@ -48,6 +48,9 @@ public:
     void setLineColor(Color color);
 
     kit::Check& cbToggle() const { return *cbToggle_; }
+    /// The check box's height where the spaces have room for all of it. The lot leaves that much room for it below the
+    /// row, however small it is drawn.
+    double checkboxHeight() const;
     framework::AdvancedCollisionBounds& collisionBounds() override { return *collisionBounds_; }
     /// Around the space, lines included.
     framework::AdvancedCollisionBounds& victoryBounds() { return *victoryBounds_; }

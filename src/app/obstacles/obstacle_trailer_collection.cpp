@@ -58,7 +58,7 @@ void ObstacleTrailerCollection::resizeTrailers(double scale, int stageHeight, in
 
 int ObstacleTrailerCollection::checkboxRoom() const {
     constexpr int WITHOUT_TRAILERS = 30;
-    return trailers_.empty() ? WITHOUT_TRAILERS : wholePixels(1.5 * trailers_.front()->cbToggle().height());
+    return trailers_.empty() ? WITHOUT_TRAILERS : wholePixels(1.5 * trailers_.front()->checkboxHeight());
 }
 
 void ObstacleTrailerCollection::alignTrailers(int yCoordinate) {

@@ -2,6 +2,8 @@
 #include "app/ui/game_ui.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "app/game_session.h"
 #include "app/theme/parking_theme.h"
@@ -21,14 +23,19 @@ namespace {
 
 constexpr double MARGIN = 12;
 constexpr double PANEL_MARGIN = 40;
+/// A panel is never drawn smaller than this for want of height, however low the stage.
+constexpr double LEAST_PANEL_SCALE = 0.25;
 constexpr double REPLAY_MARGIN = 9;
 constexpr double PROGRESS_BAR_HEIGHT = 10;
 constexpr double HEADER_BUTTON_WIDTH = byEdition(80, 100);
+/// The least room at each side of a header button's label.
+constexpr double HEADER_LABEL_ROOM = 4;
 constexpr double RESET_SIDE = byEdition(75, 92);
 /// No theme has a look of that name at present.
 constexpr std::string_view HEADER_BUTTON_STYLE_NAME = "setup-button";
 constexpr double MOBILE_SAVE_HEIGHT = 60;
-/// To the right of the largest thumb that the speed slider can have.
+constexpr double LARGEST_THUMB_SIDE = 99;
+/// To the right of the largest thumb that the speed slider can have, or to the left of the steering slider's.
 constexpr double BESIDE_SPEED_THUMB = 120;
 /// Where the middles of the collision notice's lines stand, as shares of the stage's height.
 constexpr double NOTICE_TITLE_SHARE = byEdition(0.28, 0.26);
@@ -140,16 +147,43 @@ void GameUI::updateSize(int stageWidth, int stageHeight) {
     gameSession_.updateSize(stageWidth, stageHeight);
 }
 
+/// In a narrow window the three buttons on the right give up some of their width, so that Replays keeps its own. Where
+/// even their labels' own widths do not fit, all four are drawn smaller, and the title, which gets no room, not at all.
 void GameUI::placeHeader(int stageWidth) {
-    // In a narrow window the three buttons on the right give up some of their width, so that Replays keeps its own.
+    const std::shared_ptr<kit::ToggleButton> right[] = {btnTruck_, btnLot_, btnInfo_};
+    // Each at its own size first, and then at the header's height.
+    for (const auto& button : {btnReplays_, btnTruck_, btnLot_, btnInfo_}) {
+        button->setScale(1);
+        if constexpr (IS_WEB) button->setHeight(NOT_A_NUMBER);
+    }
     btnReplays_->validate();
-    const double rightButtonWidth = std::clamp((stageWidth - btnReplays_->width()) / 3, 0.0, HEADER_BUTTON_WIDTH);
-    for (const auto& button : {btnInfo_, btnLot_, btnTruck_}) button->setWidth(rightButtonWidth);
+    const double replaysWidth = btnReplays_->width();
+    // What each of the three needs to show its label whole, with a little room to spare at its sides.
+    std::array<double, 3> needs{};
+    for (std::size_t i = 0; i < needs.size(); ++i) {
+        right[i]->setWidth(NOT_A_NUMBER);
+        right[i]->validate();
+        needs[i] = right[i]->width() - right[i]->look().padding.horizontal() + 2 * HEADER_LABEL_ROOM;
+    }
+    const double needed = needs[0] + needs[1] + needs[2];
+    const double scale = std::min(1.0, stageWidth / (replaysWidth + needed));
+    // In whole pixels as drawn, so that the header, which places them on whole pixels, does not lay one over the next.
+    const double shared = std::floor(std::clamp((stageWidth - replaysWidth) / 3, 0.0, HEADER_BUTTON_WIDTH));
+    const bool allFit = shared >= *std::max_element(needs.begin(), needs.end());
+    const double spare = std::max(0.0, stageWidth - replaysWidth - needed) / 3;
+    for (std::size_t i = 0; i < needs.size(); ++i) {
+        right[i]->setWidth(allFit ? shared : std::floor((needs[i] + spare) * scale) / scale);
+    }
+
     header_->setWidth(stageWidth);
     header_->validate();
     const double height = header_->height();
-    for (const auto& button : {btnInfo_, btnLot_, btnTruck_}) button->setHeight(height);
-    if constexpr (IS_MOBILE) btnReplays_->setHeight(height);
+    for (const auto& button : right) button->setHeight(height / scale);
+    if (IS_MOBILE || scale < 1) btnReplays_->setHeight(height / scale);
+    if (scale < 1) {
+        for (const auto& button : {btnReplays_, btnTruck_, btnLot_, btnInfo_}) button->setScale(scale);
+        header_->validate();
+    }
 }
 
 void GameUI::placeReplayControls(int stageWidth) {
@@ -170,11 +204,21 @@ void GameUI::updateSubtitlePosition(int stageWidth) {
     lblSubtitle_->validate();
     lblSubtitle_->alignPivot(HAlign::RIGHT, VAlign::TOP);
     lblSubtitle_->setPosition(stageWidth - MARGIN, above.bottom() + MARGIN);
+    // On a low stage the steering slider's thumb comes up beside the header, and the subtitle keeps to its left.
+    if (IS_MOBILE && lblSubtitle_->bounds().bottom() >
+                         SliderController::restingThumbTop(mainStage().stageHeight(), LARGEST_THUMB_SIDE)) {
+        lblSubtitle_->setMaxWidth(stageWidth - MARGIN - BESIDE_SPEED_THUMB);
+        lblSubtitle_->validate();
+        lblSubtitle_->alignPivot(HAlign::RIGHT, VAlign::TOP);
+        lblSubtitle_->setX(stageWidth - BESIDE_SPEED_THUMB);
+    }
     if constexpr (IS_WEB) btnReset_->setY(lblSubtitle_->y() + lblSubtitle_->height() + MARGIN);
 }
 
 void GameUI::placeDrivingButtons(int stageWidth, int stageHeight) {
+    btnSaveReplay_->setScale(1);
     btnSaveReplay_->validate();
+    btnSaveReplay_->setScale(std::min(1.0, (stageWidth - 2 * MARGIN) / btnSaveReplay_->width())); // a narrow window
     btnExportReplay_->validate();
     btnSaveReplay_->setPosition(stageWidth - btnSaveReplay_->width() - MARGIN, MARGIN);
     const Rect save = btnSaveReplay_->bounds();
@@ -187,17 +231,24 @@ void GameUI::placeDrivingButtons(int stageWidth, int stageHeight) {
 
 /// Also whenever a panel has changed its size, as it does for a longer name. In a narrow window a panel moves to the
 /// left, is drawn smaller where even that leaves it too little room, and goes below the subtitle rather than hide it.
+/// In a low one it comes up closer to the header, and is drawn smaller to end above the lot's check boxes.
 void GameUI::placePanels() {
     const double stageWidth = mainStage().stageWidth();
+    const double foot = mainStage().stageHeight() - (gameSession_.scenario() ? gameSession_.layout().dockHeight() : 0);
     const double x = isCrowdedBySliders(mainStage().stageHeight()) ? BESIDE_SPEED_THUMB : PANEL_MARGIN;
     SettingsPanelBase* const panels[] = {truckSettingsPanel_.get(), lotSettingsPanel_.get()};
     for (SettingsPanelBase* panel : panels) {
         panel->validate();
-        panel->setScale(std::min(1.0, (stageWidth - 2 * MARGIN) / panel->size().width));
-        panel->setPosition(std::max(MARGIN, std::min(x, stageWidth - MARGIN - panel->width())),
-                           header_->height() + PANEL_MARGIN);
+        const Size size = panel->size();
+        const double widthFit = std::min(1.0, (stageWidth - 2 * MARGIN) / size.width);
+        const auto place = [&](double y) {
+            panel->setScale(std::min(widthFit, std::max(LEAST_PANEL_SCALE, (foot - y) / size.height)));
+            panel->setPosition(std::max(MARGIN, std::min(x, stageWidth - MARGIN - panel->width())), y);
+        };
+        const double top = header_->height() + PANEL_MARGIN;
+        place((foot - top) / size.height < widthFit ? header_->height() + MARGIN : top);
         const Rect subtitle = lblSubtitle_->bounds();
-        if (panel->bounds().intersects(subtitle)) panel->setY(subtitle.bottom() + MARGIN);
+        if (panel->bounds().intersects(subtitle)) place(subtitle.bottom() + MARGIN);
     }
 }
 

@@ -39,9 +39,17 @@ void SliderController::init(AbstractVehicle& vehicle, Stage& stage) {
     placeSliders();
 }
 
+double SliderController::sliderLength(double stageHeight) {
+    return std::clamp(stageHeight - PADDING - OVERSHOOT - HEADROOM, LEAST_LENGTH, LENGTH);
+}
+
+double SliderController::restingThumbTop(double stageHeight, double thumbSide) {
+    return stageHeight - PADDING - sliderLength(stageHeight) / 2 - thumbSide / 2;
+}
+
 void SliderController::placeSliders() {
     const double bottom = stage_->stageHeight() - PADDING;
-    const double length = std::clamp(bottom - OVERSHOOT - HEADROOM, LEAST_LENGTH, LENGTH);
+    const double length = sliderLength(stage_->stageHeight());
     for (CustomSlider* slider : sliders()) {
         slider->setHeight(length);
         slider->validate();

@@ -21,6 +21,9 @@ public:
 
     explicit SliderController(GameStateController& gameStateController);
 
+    /// Where the top of a thumb of that side stands while its slider is let go, on a stage of that height.
+    static double restingThumbTop(double stageHeight, double thumbSide);
+
     void init(AbstractVehicle& vehicle, Stage& stage) override;
     void advanceFrame(double seconds) override;
 
@@ -35,6 +38,7 @@ private:
 
     std::shared_ptr<CustomSlider> makeSlider(std::string_view thumbStyleName);
     std::array<CustomSlider*, 2> sliders() const { return {speedSlider_.get(), turningSlider_.get()}; }
+    static double sliderLength(double stageHeight);
     void placeSliders();
     void steer();
     void drive();
