@@ -153,7 +153,14 @@ private:
     /// The width of the stage from whose right edge the layout put the tractor where the record starts it, to the
     /// nearest pixel; nothing for a record that leaves the start to the layout.
     static std::optional<double> startStageWidth(const SerializableRecording& recording);
-    int driveStageWidth(const SerializableRecording& recording);
+    /// What a replay's lot is laid out on: a width and a height, and a dock of that depth or else the edition's own.
+    struct DriveStage {
+        int width, height;
+        std::optional<int> dockHeight;
+    };
+    /// The stage of the drive, where the record tells it and its start bears it out.
+    static std::optional<DriveStage> recordedStage(const SerializableRecording& recording);
+    DriveStage replayStage(const SerializableRecording& recording) const;
     void fitToWindow();
     void endDrive();
     void paint(const Painter& painter) const override;

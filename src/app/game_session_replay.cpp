@@ -41,11 +41,14 @@ SerializableRecording GameSession::buildSerializableRecording(const VehicleRecor
     return record;
 }
 
-/// Older records tell the width only through the start position.
-int GameSession::driveStageWidth(const SerializableRecording& recording) {
-    if (recording.stageWidth) return *recording.stageWidth;
+/// A record without a stage of its own, or with one that its start belies, tells the width only through the start
+/// position, and nothing of the height and the dock: those are the present window's and the edition's.
+GameSession::DriveStage GameSession::replayStage(const SerializableRecording& recording) const {
+    if (const std::optional<DriveStage> stage = recordedStage(recording)) return *stage;
     const std::optional<double> width = startStageWidth(recording);
-    return width && GameSessionLayout::isStageLength(*width) ? toInt(*width) : layout_.stageWidth();
+    return {.width = width && GameSessionLayout::isStageLength(*width) ? toInt(*width) : layout_.stageWidth(),
+            .height = layout_.stageHeight(),
+            .dockHeight = std::nullopt};
 }
 
 void GameSession::loadReplay(const SerializableRecording& recording) {
@@ -61,8 +64,8 @@ void GameSession::loadReplay(const SerializableRecording& recording) {
 
     // The log knows nothing of the lot, so the drive's stage has to be laid out again: on any other, a wall or a
     // parked trailer could stand elsewhere, and change where the rig hits.
-    layout_.holdSize(driveStageWidth(recording), recording.stageHeight.value_or(layout_.stageHeight()),
-                     recording.dockHeight);
+    const DriveStage stage = replayStage(recording);
+    layout_.holdSize(stage.width, stage.height, stage.dockHeight);
     const LotSettingsData& lot = *recording.lotSettings;
     applySetUp({*recording.tractorProperties, *recording.trailerProperties, *recording.vehicleProperties,
                 Scenarios::getScenario(*lot.scenarioName), lot});

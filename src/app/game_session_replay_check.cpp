@@ -42,16 +42,15 @@ bool hasUsableStart(const SerializableRecording& record) {
            isBetween(record.tractorX, -MAX_START_X, MAX_START_X);
 }
 
-/// Older records have none of the three members. A record that has them plays on that stage, and so must hold one that
-/// a drive could have had: a dock that leaves some of it above, and the width from whose right edge the layout put the
-/// tractor where the record starts it (the reader has refused fractions already).
-bool hasUsableStage(const SerializableRecording& record, std::optional<double> startStageWidth) {
+/// Older records have none of the three members; a record that has them holds all three, each a number of pixels that a
+/// stage could have (the reader has refused fractions already). Whether they tell the drive's stage is
+/// `recordedStage`'s matter.
+bool hasUsableStage(const SerializableRecording& record) {
     const auto [width, height, dock] = std::tuple(record.stageWidth, record.stageHeight, record.dockHeight);
     if (!width && !height && !dock) return true;
     if (!width || !height || !dock) return false;
     // A dock of no depth is a stage that left no room for check boxes.
-    return GameSessionLayout::isStageLength(*width) && GameSessionLayout::isStageLength(*height) && *dock >= 0 &&
-           *dock < *height && (!startStageWidth || *startStageWidth == *width);
+    return GameSessionLayout::isStageLength(*width) && GameSessionLayout::isStageLength(*height) && *dock >= 0;
 }
 
 bool hasUsableLog(const SerializableRecording& record) {
@@ -69,6 +68,19 @@ bool hasUsableLog(const SerializableRecording& record) {
 
 } // namespace
 
+/// An earlier build wrote the stage as it was when the drive was saved, and the start as it was when the drive began.
+/// After a resize in between, the width from which the layout would have put the tractor where the record starts it is
+/// not the recorded one: that stage is not the drive's, and the record plays as one without a stage. That build also
+/// wrote a dock as deep as the stage, or deeper, on a very flat one; it plays as deep as a dock can be, up to the
+/// stage's top pixel, which is what this build writes there.
+std::optional<GameSession::DriveStage> GameSession::recordedStage(const SerializableRecording& recording) {
+    const auto [width, height, dock] = std::tuple(recording.stageWidth, recording.stageHeight, recording.dockHeight);
+    if (!width || !height || !dock) return std::nullopt;
+    const std::optional<double> startWidth = startStageWidth(recording);
+    if (startWidth && *startWidth != *width) return std::nullopt;
+    return DriveStage{.width = *width, .height = *height, .dockHeight = std::min(*dock, *height - 1)};
+}
+
 /// The layout put the tractor at the stage's width less its reach. Adding the reach back gives that width, but for a
 /// rounding that the nearest whole pixel takes away.
 std::optional<double> GameSession::startStageWidth(const SerializableRecording& recording) {
@@ -85,7 +97,7 @@ void GameSession::checkReplay(const SerializableRecording& recording) {
     require(recording.vehicleProperties && isUsable(*recording.vehicleProperties), "driving properties");
     require(recording.lotSettings && isUsable(*recording.lotSettings), "lot");
     require(hasUsableStart(recording), "scale and start position");
-    require(hasUsableStage(recording, startStageWidth(recording)), "stage");
+    require(hasUsableStage(recording), "stage");
     require(hasUsableLog(recording), "log");
 }
 

@@ -1,3 +1,4 @@
+#include <numbers>
 #include <random>
 
 #include "app/recording/stored_form.h"
@@ -295,30 +296,37 @@ TEST_F(ReplayTest, AHostileRecordIsRefusedBeforeAnythingChanges) {
     EXPECT_THAT(takeEvents(), IsEmpty());
 }
 
-TEST_F(ReplayTest, AStageThatContradictsItselfOrItsStartIsRefused) {
-    using amf::Value;
-    const VehicleRecording noDrive(share(scene->vehicleProperties()));
+/// The record of a drive that did not move, on the stage as it is, with some members changed.
+class StageTest : public ReplayTest {
+protected:
+    SerializableRecording changed(const std::vector<amf::Member>& changes) const {
+        amf::Value record = amf::decode(written);
+        for (const amf::Member& change : changes) {
+            for (amf::Member& member : std::get<amf::TypedObject>(record).members) {
+                if (member.name == change.name) member.value = change.value;
+            }
+        }
+        return decodeReplay(amf::encode(record));
+    }
+
+    const VehicleRecording noDrive{share(scene->vehicleProperties())};
     const Bytes written = encodeReplay(scene->buildSerializableRecording(noDrive)); // 1024 by 600, dock 30 or 33
     const double startX = decodeReplay(written).tractorX;
+};
+
+TEST_F(StageTest, AStageThatNoBuildWritesIsRefused) {
+    using amf::Value;
     const std::vector<amf::Member> cases[] = {
         // no whole number of pixels, or none that a stage can have
         {{"stageWidth", 1024.5}},
         {{"stageHeight", 600.5}},
         {{"dockHeight", 30.5}},
         {{"stageWidth", NOT_A_NUMBER}},
+        {{"dockHeight", NOT_A_NUMBER}},
         {{"stageWidth", 3e9}},
         {{"stageWidth", 0.0}},
         {{"stageHeight", -600.0}},
         {{"dockHeight", -1.0}},
-        // a dock as deep as its stage, or deeper
-        {{"dockHeight", 600.0}},
-        {{"dockHeight", 601.0}},
-        {{"dockHeight", 2147483647.0}},
-        // a width from which the layout would have started the tractor elsewhere
-        {{"stageWidth", 1.0}, {"stageHeight", 1.0}},
-        {{"stageWidth", 1025.0}},
-        {{"stageWidth", 2e9}},
-        {{"tractorX", startX + 1}},
         // some of the stage, but not all
         {{"dockHeight", Value()}},
         {{"stageWidth", Value()}, {"stageHeight", Value()}},
@@ -326,17 +334,85 @@ TEST_F(ReplayTest, AStageThatContradictsItselfOrItsStartIsRefused) {
     const std::vector<double> before = outcome();
     for (const auto& changes : cases) {
         SCOPED_TRACE(&changes - cases);
-        Value record = amf::decode(written);
-        for (const amf::Member& change : changes) {
-            for (amf::Member& member : std::get<amf::TypedObject>(record).members) {
-                if (member.name == change.name) member.value = change.value;
-            }
-        }
-        EXPECT_THROW(scene->loadReplay(decodeReplay(amf::encode(record))), FormatError);
+        EXPECT_THROW(scene->loadReplay(changed(changes)), FormatError);
     }
     EXPECT_EQ(outcome(), before);
     EXPECT_THAT(takeEvents(), IsEmpty());
-    scene->loadReplay(decodeReplay(written));
+}
+
+// The build before wrote the stage as it was when the drive was saved, but its start as it was when the drive began,
+// and a dock as deep as the check boxes needed, however low the stage.
+TEST_F(StageTest, AStageThatItsStartBeliesPlaysAsNoneAndADockLeavesTheStagesTopPixel) {
+    constexpr int WINDOW = -1, EDITION = -1; // the present window's height, the edition's dock
+    const struct {
+        std::vector<amf::Member> changes;
+        int width, height, dock;
+    } cases[] = {
+        {{}, 1024, 600, byEdition(30, 33)},
+        {{{"dockHeight", 600.0}}, 1024, 600, 599},
+        {{{"dockHeight", 2147483647.0}}, 1024, 600, 599},
+        {{{"stageHeight", 20.0}}, 1024, 20, 19},
+        {{{"stageWidth", 1025.0}}, 1024, WINDOW, EDITION},
+        {{{"stageWidth", 2e9}, {"dockHeight", 600.0}}, 1024, WINDOW, EDITION},
+        {{{"stageWidth", 1.0}, {"stageHeight", 1.0}}, 1024, WINDOW, EDITION},
+        {{{"tractorX", startX + 1}}, 1025, WINDOW, EDITION},
+    };
+    resize(900, 700);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        const auto& [changes, width, height, dock] = each;
+        scene->loadReplay(changed(changes));
+        EXPECT_EQ(scene->layout().stageWidth(), width);
+        EXPECT_EQ(scene->layout().stageHeight(), height == WINDOW ? 700 : height);
+        EXPECT_EQ(scene->layout().dockHeight(), dock == EDITION ? byEdition(30, 33) : dock);
+        expectTheLotToFitTheWindow();
+        frames();
+        EXPECT_EQ(scene->replayState(), ReplayState::FINISHED);
+        scene->quitReplay();
+    }
+}
+
+// Each made by the build of b9c4121 through its script tool, in the 90° back-in lot with the first preset: driven
+// forward and to the left, the window resized in the course of the drive (web from 1024x600 to 1400x600; mobile from
+// 800x480 to 1280x800), saved into the first slot and exported from it. The flat one was driven, without a resize, on a
+// mobile window of 3100x100, whose stage is 33 high, lower than its check boxes need; as that window leaves no room for
+// the list of slots, its record was built and encoded by that build's own code for a save, called from its script tool.
+TEST_F(ReplayTest, ADriveThatTheBuildBeforeWroteAfterAResizePlaysAsThatBuildsOwnReplayOfItEnded) {
+    constexpr double HEADING = -std::numbers::pi / 2; // to the left
+    const struct {
+        std::string_view file;
+        std::vector<double> end; // where that build's replay of it left the tractor and the trailer, and what it hit
+        std::optional<Point> contact;
+        // How much lower this build plays it: on this window's height with this edition's dock where the record's
+        // stage is belied, and with a dock that leaves the stage's top pixel where it is not.
+        double drop;
+    } cases[] = {
+        {"resized-web.qlx",
+         {706.3760081967494, 304.6558409203287, -1.7579405883220254, 832.663205779296, 295.40216519591405,
+          -1.5868349674048883},
+         Point{646.7584834055232, 335},
+         byEdition(0, -3)},
+        {"resized-mobile.qlx",
+         {692.0109981789741, 327.7782865017865, -1.7041697563778353, 824.3703096743666, 320.07138896550157,
+          -1.5911312796419717},
+         std::nullopt,
+         byEdition(-37, -40)},
+        {"flat-mobile.qlx",
+         {990.5102972747283, -14.261111111111111, HEADING, 997.4844986055135, -14.261111111111111, HEADING},
+         std::nullopt,
+         1},
+    };
+    for (auto [file, end, contact, drop] : cases) {
+        SCOPED_TRACE(file);
+        end[1] += drop;
+        end[4] += drop;
+        const Point hit = contact ? Point{contact->x, contact->y + drop} : Point{-1, -1};
+        end.insert(end.end(), {hit.x, hit.y});
+        scene->loadReplay(decodeReplay(readFile(testDataPath(file), 1 << 20)));
+        expectTheLotToFitTheWindow();
+        EXPECT_THAT(playToTheEnd(), testing::Pointwise(testing::DoubleNear(1e-9), end));
+        scene->quitReplay();
+    }
 }
 
 TEST_F(ReplayTest, ADriveOnAnyStageMakesARecordThatPlays) {

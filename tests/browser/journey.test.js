@@ -63,13 +63,16 @@ for (const [name, kind] of [['study', SHARP_DESKTOP], ['sim', PHONE]]) {
   });
 }
 
-for (const [tool, kind] of [['script-web', DESKTOP], ['script-mobile', PHONE]]) {
-  test(`the sample replay ends where ${tool} ends it`, async t => {
+// Besides the sample, a file of each edition that an earlier build wrote of a drive in whose course the window changed.
+for (const [tool, kind, file] of [['script-web', DESKTOP, SAMPLE], ['script-mobile', PHONE, SAMPLE],
+                                  ['script-web', DESKTOP, path.join(ROOT, 'tests/data/resized-web.qlx')],
+                                  ['script-mobile', PHONE, path.join(ROOT, 'tests/data/resized-mobile.qlx')]]) {
+  test(`${path.basename(file)} ends where ${tool} ends it`, async t => {
     const user = await play(t, kind);
-    await user.importReplay(SAMPLE);
+    await user.importReplay(file);
     const inBrowser = await endOfReplay(user);
     assert.ok(inBrowser.tractor.rotation !== inBrowser.trailer.rotation);
-    assertSamePlace(inBrowser, await playNatively(tool, kind.device.viewport, SAMPLE));
+    assertSamePlace(inBrowser, await playNatively(tool, kind.device.viewport, file));
   });
 }
 

@@ -99,16 +99,15 @@ TEST_F(ReplayFiles, ABadFileChangesNothing) {
     const Bytes good = encodeReplay(sample("Other"));
     SerializableRecording unplayable = sample("Other");
     unplayable.lotSettings->scenarioName = "No such lot";
-    SerializableRecording allDock = sample("Other");
-    allDock.stageWidth = 1024; // which its start position tells
-    allDock.stageHeight = allDock.dockHeight = 600;
+    SerializableRecording partStage = sample("Other");
+    partStage.stageWidth = 1024; // which its start position tells, but no height or dock
     std::vector<std::function<void(const std::string&)>> badFiles = {
         [](auto& path) { writeFileAtomically(path, {}); },
         [](auto& path) { writeFileAtomically(path, asBytes("\x09\xFF\xFF\xFF\xFF\x01")); },
         [](auto& path) { writeFileAtomically(path, encodeRecord(TractorProperties())); },
         [&](auto& path) { writeFileAtomically(path, ByteView(good).first(good.size() - 1)); },
         [&](auto& path) { writeFileAtomically(path, encodeReplay(unplayable)); },
-        [&](auto& path) { writeFileAtomically(path, encodeReplay(allDock)); },
+        [&](auto& path) { writeFileAtomically(path, encodeReplay(partStage)); },
         [&](auto& path) {
             writeFileAtomically(path, good);
             fs::resize_file(path, (64 << 20) + 1);
