@@ -82,8 +82,9 @@ int runScript(const Options& options) {
     removeUnfinishedWrites(*driver.device.documents);
     hosts::removeUnfinishedExports(*driver.device.exportNotes);
 
-    const auto launch = [&driver](int width, int height) {
+    const auto launch = [&driver](int width, int height, std::string resumption = {}) {
         driver.startEngine(width, height);
+        driver.engine().runtime().setResumption(std::move(resumption));
         app::launch();
         driver.engine().reportLoadComplete();
     };
@@ -93,7 +94,7 @@ int runScript(const Options& options) {
         std::cout << execute(driver, line).text() << std::endl;
         // As the desktop program does, in a window of the same size.
         if (Runtime& runtime = driver.engine().runtime(); runtime.isRestartRequested()) {
-            launch(runtime.window().width(), runtime.window().height());
+            launch(runtime.window().width(), runtime.window().height(), runtime.nextResumption());
         }
     }
     driver.stopEngine();
