@@ -146,7 +146,7 @@ async function saveInto(user, row, name) {
   await typeName(user, name);
 }
 
-/** Saves, and sees the drive end, as it does once the slot is written: a tab left before that ends it when it is back. */
+/** Saves, and sees the drive end as it does once the slot is written; a tab left before that ends it on its return. */
 async function saveAndSee(user, row, name) {
   await saveInto(user, row, name);
   await user.press('OK');
@@ -198,8 +198,7 @@ test('two tabs keep what each has saved, whichever writes later and however eith
     [() => two, async user => (await user.press('Truck'), await user.press('Edit'), await user.press('New'),
                                await user.press('Back'), user.press('Truck'))],
     // Each used again without having been told that it is in front: its store is older than the other's.
-    [() => one, user => saveAndSee(user, '3. Save new recording...', 'Third'),
-     {isFront: false}],
+    [() => one, user => saveAndSee(user, '3. Save new recording...', 'Third'), {isFront: false}],
     [() => two, async user => {
       await user.press('Replays');
       await user.press('EditIcon', 0);
