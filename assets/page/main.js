@@ -36,10 +36,31 @@ async function orNotice(predicate, work) {
   }
 }
 
+/** What the program is to come back to when the tab loads it again: kept by the tab alone, for its next load only. */
+const RESUMPTION = 'quillane-resumption';
+
+function takeResumption() {
+  try {
+    const resumption = sessionStorage.getItem(RESUMPTION) ?? '';
+    sessionStorage.removeItem(RESUMPTION);
+    return resumption;
+  } catch {
+    return ''; // a browser that keeps nothing for the tab starts at the splash screen
+  }
+}
+
 /** Once the program has asked to start afresh, it does so as soon as it has written what it had. */
 function startAfreshIfAsked(host, storage) {
-  if (host.isRestartRequested()) storage.settled().then(() => location.reload());
-  return host.isRestartRequested();
+  if (!host.isRestartRequested()) return false;
+  storage.settled().then(() => {
+    try {
+      sessionStorage.setItem(RESUMPTION, host.nextResumption());
+    } catch {
+      // It starts at the splash screen then, and loses nothing that is stored.
+    }
+    location.reload();
+  });
+  return true;
 }
 
 /** Whether the tab, turned back to, starts afresh at once. It may do so later, once the learner has finished. */
@@ -78,6 +99,7 @@ function start(program, services) {
   const surface = new Surface(canvas, textEntry);
   const page = {...services, surface, textEntry, device, audio: new AudioOutput()};
   const host = new program.Host(page, surface.width, surface.height);
+  host.setResumption(takeResumption());
   services.storage.rewrite = stored => host.rewriteBlock(stored);
   textEntry.onEdit = (begin, end, text) => host.replaceText(begin, end, text);
   if (!program.start(host)) return showNotice(NO_WEBGL);

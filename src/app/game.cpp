@@ -2,6 +2,7 @@
 
 #include "app/game_session.h"
 #include "app/globals.h"
+#include "app/preloader.h"
 #include "app/save.h"
 #include "app/theme/parking_theme.h"
 #include "app/ui/app_menu_controller.h"
@@ -26,7 +27,7 @@ constexpr double INFO_DEAF_SECONDS = 0.1;
 
 } // namespace
 
-Game::Game() {
+Game::Game() : resumption_(Runtime::current().resumption()) {
     Save::initSave();
     nativeWindow().listen(Runtime::RESUMING, this, &Game::onResuming);
     AssetLoader::instance().listen(Event::COMPLETE, this, &Game::onAssetsLoaded);
@@ -47,8 +48,14 @@ void Game::onAssetsLoaded() {
     ParkingTheme::install(AssetLoader::assets(), false);
     kit::FocusManager::enable();
 
-    splashScreen_ = add<SplashScreen>();
-    splashScreen_->listen(MenuEvent::PRESSED_PLAY, this, &Game::onPressStart);
+    if (resumption_.empty()) {
+        splashScreen_ = add<SplashScreen>();
+        splashScreen_->listen(MenuEvent::PRESSED_PLAY, this, &Game::onPressStart);
+    } else {
+        // A fresh start goes straight back to the game, as if Start had been pressed.
+        pressedStart_ = true;
+        if constexpr (IS_MOBILE) Engine::current().dispatch(Preloader::SPLASH_LOADED, true);
+    }
 
     scenarioLoader_.listen(Event::COMPLETE, this, &Game::onScenariosLoaded);
     scenarioLoader_.load();
@@ -83,8 +90,9 @@ void Game::onPressStart() {
 }
 
 void Game::leaveSplashScreen() {
-    std::exchange(splashScreen_, nullptr)->destroy();
+    if (splashScreen_) std::exchange(splashScreen_, nullptr)->destroy();
     startGame();
+    if (!resumption_.empty()) comeBack(resumption_);
 }
 
 // Switching screens
@@ -152,12 +160,32 @@ void Game::startAfreshIfDue() {
     if (isBusy() || Save::isWriting()) return;
     nativeWindow().unlisten(Event::ENTER_FRAME, this, &Game::startAfreshIfDue);
     // Not if a change is still to be stored, which would be lost: it tries again when it is next turned to.
-    if (Save::isBehindStore()) Runtime::current().requestRestart();
+    if (Save::isBehindStore()) Runtime::current().requestRestart(shownView());
 }
 
 bool Game::isBusy() const {
     const bool isPlaying = gameUI_ && (gameStateController_.state() == GameState::DRIVING || gameUI_->isBusy());
     return isPlaying || kit::PopUpManager::hasModalPopUp();
+}
+
+namespace {
+
+constexpr std::string_view TRACTOR_SETUP = "tractor setup", INFORMATION = "information";
+
+} // namespace
+
+/// The splash screen comes back as itself: the learner has not started yet.
+std::string Game::shownView() const {
+    if (splashScreen_ || !gameUI_) return "";
+    if (AppMenuController::tractorSetupScreen()->stage()) return std::string(TRACTOR_SETUP);
+    if (AppMenuController::aboutScreen()->visible()) return std::string(INFORMATION);
+    return gameUI_->shownView();
+}
+
+void Game::comeBack(std::string_view view) {
+    if (view == TRACTOR_SETUP) return onPressSettings();
+    if (view == INFORMATION) return onPressInfo();
+    gameUI_->comeBack(view);
 }
 
 } // namespace quillane::app

@@ -6,10 +6,13 @@
 //
 // When the learner turns back to the window after another window of the program has changed the store, it starts
 // afresh, so that all it shows comes from the store: as soon as that breaks off nothing, neither a drive, a replay nor
-// a dialog whose answer is still to be carried out.
+// a dialog whose answer is still to be carried out. The fresh start skips the splash screen and comes back to the
+// screen that was shown, and to the panel or the list of replays that was open on the game screen.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "app/game_state_controller.h"
 #include "app/scenarios/scenario_loader.h"
@@ -47,6 +50,12 @@ private:
     void onResuming();
     void startAfreshIfDue();
     bool isBusy() const;
+    /// In words that `comeBack` understands.
+    std::string shownView() const;
+    void comeBack(std::string_view view);
+
+    /// What the run before showed, when this one is a fresh start of it.
+    const std::string resumption_;
 
     bool pressedStart_ = false;
     std::shared_ptr<SplashScreen> splashScreen_;

@@ -114,7 +114,7 @@ amf::Value entryIn(const amf::Array& list, std::size_t index) {
 /// A slot is the same slot in every program. The change is made to it alone, and only if it still holds `replaced`.
 /// Empty slots at the end of a list longer than `shrinksTo` go, as when a change that made it longer is undone.
 void putSlot(std::size_t index, amf::Value entry, amf::Value replaced, std::function<void()> onRefused = {},
-             std::optional<std::size_t> shrinksTo = {}) {
+             std::optional<std::size_t> shrinksTo = {}, std::function<void()> onWritten = {}) {
     const auto put = [=](amf::TypedObject& data) {
         const amf::Value now = entryIn(listIn(data, RECORDINGS), index);
         if (amf::haveSameContents(now, entry)) return true; // made already, or an empty slot past the end
@@ -126,7 +126,7 @@ void putSlot(std::size_t index, amf::Value entry, amf::Value replaced, std::func
         Store::setIn(data, RECORDINGS, std::move(slots));
         return true;
     };
-    store().change(put, std::move(onRefused));
+    store().change(put, std::move(onRefused), std::move(onWritten));
 }
 
 /// What the learner has seen of the slot.
@@ -356,30 +356,34 @@ void Save::setScenarioName(std::string_view name) {
     setAndFlush(SCENARIO_NAME, std::string(name));
 }
 
-Save::Written Save::saveRecording(const SaveData& data, std::function<void(Written)> onLateTrouble) {
+Save::Written Save::saveRecording(const SaveData& data, std::function<void(Written)> onLateEnd) {
     const int index = data.saveIndex;
     if (index < 0) throw RangeError("Error: Invalid save index");
     amf::Value written;
     if (data.recording()) written = std::make_shared<const Bytes>(encodeReplay(*data.recording()));
     const amf::Value replaced = shownSlot(index);
     const std::size_t length = listOf(RECORDINGS).size();
-    // What it comes to if the write ends before the flush does; later it is for `onLateTrouble`. The slot then shows
-    // what it showed before. A write that is reported as failed may have taken place all the same, so the old replay
-    // is put back in the store too. Only the first trouble counts.
+    // What it comes to if the write ends before the flush does; later it is for `onLateEnd`. Only the first outcome
+    // counts. After a trouble the slot shows what it showed before, or what another window has put there. A write
+    // that is reported as failed may have taken place all the same, so the old replay is put back in the store too.
     const auto outcome = std::make_shared<std::optional<Written>>();
     const auto isLate = std::make_shared<bool>(false);
-    const auto putBack = [=](Written trouble) {
+    const auto end = [=](Written result) {
         if (*outcome) return;
-        *outcome = trouble;
-        putSlot(index, replaced, written, {}, length);
-        if (*isLate && onLateTrouble) onLateTrouble(trouble);
+        *outcome = result;
+        if (result == Written::YES) {
+            trace("Recording saved to slot ", index);
+        } else {
+            putSlot(index, replaced, written, {}, length);
+            if (result == Written::REFUSED) store().follow(RECORDINGS);
+        }
+        if (*isLate && onLateEnd) onLateEnd(result);
     };
-    putSlot(index, written, replaced, [putBack] { putBack(Written::REFUSED); });
-    if (!store().flush([putBack] { putBack(Written::FAILED); })) putBack(Written::FAILED);
+    putSlot(
+        index, written, replaced, [end] { end(Written::REFUSED); }, {}, [end] { end(Written::YES); });
+    if (!store().flush([end] { end(Written::FAILED); })) end(Written::FAILED);
     *isLate = true;
-    if (*outcome) return **outcome;
-    trace("Recording saved to slot ", index);
-    return Written::YES;
+    return outcome->value_or(Written::PENDING);
 }
 
 std::shared_ptr<const SerializableRecording> Save::getSavedRecording(int index) {
@@ -402,8 +406,13 @@ std::vector<SaveData> Save::getSavedRecordings() {
     return list;
 }
 
-void Save::deleteRecording(int index) {
-    if (index >= 0 && index < numSavedRecordings()) putSlot(index, {}, shownSlot(index));
+void Save::deleteRecording(int index, std::function<void()> onRefused) {
+    if (index >= 0 && index < numSavedRecordings()) {
+        putSlot(index, {}, shownSlot(index), [onRefused = std::move(onRefused)] {
+            store().follow(RECORDINGS);
+            if (onRefused) onRefused();
+        });
+    }
     if constexpr (IS_MOBILE) store().flush();
 }
 

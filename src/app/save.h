@@ -72,16 +72,19 @@ public:
     static std::string scenarioName();
     static void setScenarioName(std::string_view name);
 
-    enum class Written { YES, FAILED, REFUSED };
+    enum class Written { YES, FAILED, REFUSED, PENDING };
     /// Tells whether the replay was written; if not, the slot keeps what it had. It is REFUSED if another window has
-    /// changed the slot meanwhile. A host may learn only later that it was not: then the slot is put back and
-    /// `onLateTrouble` is called, which should come from `reply`.
-    static Written saveRecording(const SaveData& data, std::function<void(Written)> onLateTrouble = {});
+    /// changed the slot meanwhile, and the slots then show what the store holds. A host may tell only later how the
+    /// write has ended: then it is PENDING, and `onLateEnd`, which should come from `reply`, is told once.
+    static Written saveRecording(const SaveData& data, std::function<void(Written)> onLateEnd = {});
     /// Null for an empty slot.
     static std::shared_ptr<const SerializableRecording> getSavedRecording(int index);
     /// Every slot up to the last that was ever filled. One that holds no recording is listed as empty.
     static std::vector<SaveData> getSavedRecordings();
-    static void deleteRecording(int index);
+    /// Written with the next flush in the web edition. It is refused if another window has changed the slot
+    /// meanwhile: then the slots show what the store holds, and `onRefused`, which should come from `reply`, is
+    /// called.
+    static void deleteRecording(int index, std::function<void()> onRefused = {});
     /// Emptied slots count.
     static bool hasSavedRecordings();
     static int numSavedRecordings();

@@ -25,11 +25,14 @@ protected:
         return Save::saveRecording(data, std::move(onLate));
     }
 
+    /// Whether the replay is written, or is being written.
     static bool save(const std::string& name, int slot, std::function<void()> onLateFailure = {}) {
-        return store(name, slot, [onLateFailure](Save::Written outcome) {
-                   EXPECT_EQ(outcome, Save::Written::FAILED);
-                   if (onLateFailure) onLateFailure();
-               }) == Save::Written::YES;
+        const Save::Written outcome = store(name, slot, [onLateFailure](Save::Written outcome) {
+            if (outcome == Save::Written::YES) return;
+            EXPECT_EQ(outcome, Save::Written::FAILED);
+            if (onLateFailure) onLateFailure();
+        });
+        return outcome == Save::Written::YES || outcome == Save::Written::PENDING;
     }
 
     /// As another window of the program does, which has opened the store just now.
@@ -130,25 +133,33 @@ TEST_F(SaveTest, AReplayThatIsNotWrittenLeavesItsSlotAsItWas) {
     EXPECT_EQ(slots(), "af");
 }
 
-TEST_F(SaveTest, RefusesToReplaceWhatAnotherWindowHasPutInASlotMeanwhile) {
+TEST_F(SaveTest, RefusesToReplaceWhatAnotherWindowHasPutInASlotMeanwhileAndThenShowsIt) {
     save("a", 0);
     save("b", 1);
     saveElsewhere("x", 1);
     EXPECT_TRUE(Save::isBehindStore());
     EXPECT_EQ(store("c", 1), Save::Written::REFUSED);
-    EXPECT_EQ(slots(), "ab") << "as it showed before";
-    Save::deleteRecording(1);
-    EXPECT_TRUE(save("d", 0));
-    EXPECT_TRUE(Save::isBehindStore());
+    EXPECT_EQ(slots(), "ax") << "what the store holds";
+    EXPECT_FALSE(Save::isBehindStore());
 
     saveElsewhere("y", 2);
     memory.writes = Writes::SUCCEED_LATE;
     std::optional<Save::Written> lateOutcome;
-    EXPECT_EQ(store("e", 2, [&](Save::Written outcome) { lateOutcome = outcome; }), Save::Written::YES);
+    EXPECT_EQ(store("e", 2, [&](Save::Written outcome) { lateOutcome = outcome; }), Save::Written::PENDING);
+    EXPECT_EQ(slots(), "axe");
     frames();
     EXPECT_EQ(lateOutcome, Save::Written::REFUSED);
+    EXPECT_EQ(slots(), "axy");
+
+    saveElsewhere("z", 1);
+    bool isRefused = false;
+    Save::deleteRecording(1, [&] { isRefused = true; });
+    EXPECT_EQ(slots(), "a-y");
+    frames(FRAMES_PER_SECOND); // the web edition writes it with the next flush
+    EXPECT_TRUE(isRefused);
+    EXPECT_EQ(slots(), "azy");
     restart();
-    EXPECT_EQ(slots(), "dxy");
+    EXPECT_EQ(slots(), "azy");
 }
 
 TEST_F(SaveTest, EntriesOfTheWrongTypeCountAsUnset) {

@@ -161,11 +161,20 @@ async function turnTo(user, other) {
   // The reload may come before the answer does.
   if (await user.page.evaluate(() => quillane.resumed()).catch(() => true)) {
     await loaded;
-    await user.start();
+    await cameBack(user);
   } else {
     loaded.catch(() => {}); // no reload was to come
   }
 }
+
+/** After a fresh start the game screen shows again, and not the splash screen. */
+async function cameBack(user) {
+  await user.loaded();
+  await user.see('Truck');
+  assert.equal(await user.shows('Start'), false);
+}
+
+const REFUSAL = 'Unable to save: another window has changed this slot meanwhile.';
 
 async function saveInto(user, row, name) {
   await user.driveIntoObstacle();
@@ -174,12 +183,19 @@ async function saveInto(user, row, name) {
   await typeName(user, name);
 }
 
+/** Saves, and sees the drive end as it does once the slot is written; a tab left before that ends it on its return. */
+async function saveAndSee(user, row, name) {
+  await saveInto(user, row, name);
+  await user.press('OK');
+  await user.see('Truck');
+}
+
 async function typeName(user, name) {
   await user.until(() => user.page.evaluate(() => document.activeElement.id === 'text-entry'));
   await user.page.keyboard.type(name);
 }
 
-/** The error of a save, which in a page comes after the drive has ended as on a save. */
+/** The error of a save, which in a page comes late, while the drive and its attempt go on. */
 async function seeSaveError(user) {
   await user.see(/^Unable to save\. The storage/);
   await user.press('Close');
@@ -213,14 +229,13 @@ test('two tabs keep what each has saved, whichever writes later and however eith
   const context = one.page.context();
   // The table of turns: which tab, and what the learner does there.
   const turns = [
-    [() => one, async user => (await saveInto(user, '1. Save new recording...', 'First'), user.press('OK'))],
+    [() => one, user => saveAndSee(user, '1. Save new recording...', 'First')],
     [() => two, async user => assert.deepEqual(await rows(user), ['1. First', '2. Empty...', '3. Empty...'])],
-    [() => two, async user => (await saveInto(user, '2. Save new recording...', 'Second'), user.press('OK'))],
+    [() => two, user => saveAndSee(user, '2. Save new recording...', 'Second')],
     [() => two, async user => (await user.press('Truck'), await user.press('Edit'), await user.press('New'),
                                await user.press('Back'), user.press('Truck'))],
     // Each used again without having been told that it is in front: its store is older than the other's.
-    [() => one, async user => (await saveInto(user, '3. Save new recording...', 'Third'), user.press('OK')),
-     {isFront: false}],
+    [() => one, user => saveAndSee(user, '3. Save new recording...', 'Third'), {isFront: false}],
     [() => two, async user => {
       await user.press('Replays');
       await user.press('EditIcon', 0);
@@ -236,8 +251,7 @@ test('two tabs keep what each has saved, whichever writes later and however eith
     // The store is damaged: the next write sets it aside and puts what the tab shows in its place.
     [() => two, async user => {
       await user.page.evaluate(exchangeBlocks, ['quillane-web', {Orvessa: 'a damaged block of many bytes'}]);
-      await saveInto(user, '4. Save new recording...', 'Fourth');
-      await user.press('OK');
+      await saveAndSee(user, '4. Save new recording...', 'Fourth');
     }],
     // The other tab hangs in a write: the save fails without a wait for it, and works once it has ended.
     [() => one, async user => {
@@ -246,8 +260,11 @@ test('two tabs keep what each has saved, whichever writes later and however eith
       await user.press('OK');
       await seeSaveError(user);
       await writtenOut(user); // which waits for the other tab
-      await saveInto(user, '5. Save new recording...', 'Fifth');
+      await user.press('Save Replay'); // the same attempt
+      await user.press('5. Save new recording...');
+      await typeName(user, 'Fifth');
       await user.press('OK');
+      await user.see('Truck');
     }],
     // A write that is in place and is reported as failed: the slot and the new tractor are as once written.
     [() => two, async user => {
@@ -255,6 +272,7 @@ test('two tabs keep what each has saved, whichever writes later and however eith
       await saveInto(user, '5. Fifth', 'Not to be kept');
       await user.press('OK');
       await seeSaveError(user);
+      await user.press('Reset');
       await user.press('Truck');
       await user.press('Edit');
       await user.press('New');
@@ -268,16 +286,15 @@ test('two tabs keep what each has saved, whichever writes later and however eith
       await user.press('Replays');
       await user.press('EditIcon', 0);
       await turnTo(two, one);
-      await saveInto(two, '1. Renamed', 'Overwritten');
-      await two.press('OK');
+      await saveAndSee(two, '1. Renamed', 'Overwritten');
       await turnTo(user, two);
       await typeName(user, 'Refused');
       const loaded = user.page.waitForEvent('load', {timeout: 60_000});
       await user.press('OK');
-      await user.see('Unable to save: another window has changed this slot meanwhile.');
+      await user.see(REFUSAL);
       await user.press('Close');
-      await loaded;
-      await user.start();
+      await loaded; // the other tab has added a tractor too
+      await cameBack(user);
     }, {isFront: false}],
     [() => one, async user => (await saveInto(user, '2. Save new recording...', 'Lost'), user.page.close())],
     [() => two, async user => {
@@ -313,3 +330,47 @@ test('two tabs keep what each has saved, whichever writes later and however eith
   const {Orvessa, ...others} = await checker.page.evaluate(exchangeBlocks, ['quillane-web']);
   assert.deepEqual(others, {'Orvessa.unreadable-1': 'a damaged block of many bytes'});
 });
+
+test('a tab keeps an attempt whose save is refused, says so of a refused delete, and shows what the slots hold',
+    async t => {
+      const [one, two] = await twoTabs(t);
+      await turnTo(two, one);
+      await two.driveIntoObstacle();
+      await turnTo(one, two);
+      await saveAndSee(one, '1. Save new recording...', 'From one');
+
+      // The tab that is mid-drive learns of the other's save only as it writes its own.
+      await turnTo(two, one);
+      await two.press('Save Replay');
+      await two.press('1. Save new recording...');
+      await typeName(two, 'From two');
+      await two.press('OK');
+      await two.see(REFUSAL);
+      await two.press('Close');
+      await two.frames(60);
+      await two.press('Save Replay');
+      await two.see('1. From one');
+      await two.press('2. Save new recording...');
+      await typeName(two, 'From two');
+      await two.press('OK');
+      await two.see('Truck');
+      await writtenOut(two);
+
+      // The web edition writes a delete with the next flush, and hears only then that it is refused.
+      await turnTo(one, two);
+      await one.press('Replays');
+      await one.press('DeleteIcon', 1);
+      await turnTo(two, one);
+      await two.press('Replays');
+      await two.press('EditIcon', 1);
+      await typeName(two, 'Renamed');
+      await two.press('OK');
+      await writtenOut(two);
+      await turnTo(one, two);
+      await one.press('Yes');
+      await one.see(REFUSAL);
+      await one.press('Close');
+      await one.see('2. Renamed');
+      assert.equal(await one.page.evaluate(() => quillane.resumed()), false);
+    });
+

@@ -21,6 +21,14 @@ protected:
 
     void turnTo() { engine().runtime().resume(); }
     bool isDue() { return engine().runtime().isRestartRequested(); }
+
+    /// As a host does when the program has asked for it.
+    void startAfresh() {
+        launch(engine().runtime().nextResumption());
+        frames(30);
+    }
+
+    static constexpr std::string_view REFUSAL = "Unable to save: another window has changed this slot meanwhile.";
 };
 
 TEST_F(FreshStart, ComesWhenTheLearnerTurnsToAWindowThatShowsLessThanTheStoreAndTakesNoMoreInput) {
@@ -86,21 +94,115 @@ TEST_F(FreshStart, WaitsUntilNothingThatTheLearnerHasBegunIsBrokenOff) {
     }
 }
 
-TEST_F(FreshStart, ARenameFromAnOldViewIsRefusedAndTheFreshStartFollowsIt) {
+TEST_F(FreshStart, ComesBackToWhatWasShownWithTheStoresSettingsAndWithoutTheSplashScreen) {
     fillSlot(0);
     restart();
-    openList();
-    clickPicture("EditIcon");
-    saveElsewhere(0, "Other");
-    turnTo();
-    enterName("Renamed");
-    EXPECT_TRUE(showsText("Unable to save: another window has changed this slot meanwhile."));
-    EXPECT_FALSE(isDue());
-    clickText("Close");
-    frames(FRAMES_PER_SECOND); // in which the store writes that the slot shows as before
-    EXPECT_TRUE(isDue());
-    restart();
-    EXPECT_EQ(storedName(0), "Other");
+    const struct {
+        std::string_view view;
+        std::function<void()> open;
+        std::function<bool()> isShown;
+    } cases[] = {
+        {"the setup view", [] {}, [this] { return showsSetupView(); }},
+        {"the truck panel", [this] { clickText("Truck"); }, [this] { return showsText("Top Speed:"); }},
+        {"the lot panel", [this] { clickText("Lot"); }, [this] { return showsText("Maneuvering Space:"); }},
+        {"the list of replays", [this] { openList(); }, [this] { return showsList(); }},
+        {"the tractor setup screen",
+         [this] {
+             clickText("Truck");
+             clickText("Edit");
+         },
+         [this] { return showsText("Tractor Setup") && !showsText("Replays"); }},
+        {"the information screen",
+         [this] {
+             frames(10);
+             clickText("Info");
+         },
+         [this] { return showsTextWith("53-foot"); }},
+    };
+    int topSpeed = 1;
+    for (const auto& [view, open, isShown] : cases) {
+        SCOPED_TRACE(view);
+        open();
+        frames(20);
+        ASSERT_TRUE(isShown());
+        {
+            Store other{std::string(Save::SAVE_NAME)}; // a setting that another window has changed
+            other.set("topSpeed", static_cast<double>(++topSpeed));
+            other.flush();
+        }
+        turnTo();
+        ASSERT_TRUE(isDue());
+        startAfresh();
+        EXPECT_FALSE(showsText("Start"));
+        EXPECT_TRUE(isShown());
+        EXPECT_EQ(Save::topSpeed(), topSpeed);
+        EXPECT_FALSE(isDue());
+        restart();
+    }
+}
+
+TEST_F(FreshStart, AnAttemptWhoseSaveIsRefusedCanStillBeSavedWhereverTheRefusalIsLearnt) {
+    for (const Writes writes : {Writes::SUCCEED, Writes::SUCCEED_LATE}) {
+        SCOPED_TRACE(writes == Writes::SUCCEED ? "at once" : "later");
+        memory.writes = writes;
+        driveIntoObstacle();
+        saveElsewhere(0, "Other");
+        turnTo();
+        openList("Save Replay");
+        clickText("1. Save new recording...");
+        enterName("Mine");
+        frames(2);
+        EXPECT_TRUE(showsText(REFUSAL));
+        clickText("Close");
+        frames(FRAMES_PER_SECOND);
+        EXPECT_FALSE(isDue()) << "the attempt would be lost";
+        ASSERT_TRUE(isDriving());
+        openList("Save Replay");
+        EXPECT_TRUE(showsText("1. Other")) << "what the slot holds now";
+        clickText("2. Save new recording...");
+        enterName("Mine");
+        frames(2);
+        EXPECT_TRUE(showsSetupView());
+        restart();
+        EXPECT_EQ(storedName(0), "Other");
+        EXPECT_EQ(storedName(1), "Mine");
+        Save::deleteRecording(0);
+        Save::deleteRecording(1);
+        restart();
+    }
+}
+
+TEST_F(FreshStart, ASlotChangeFromAnOldViewIsRefusedAndTheListShowsWhatTheSlotHolds) {
+    const struct {
+        std::string_view what;
+        std::function<void()> begin, end;
+    } cases[] = {
+        {"a rename", [this] { clickPicture("EditIcon"); }, [this] { enterName("Renamed"); }},
+        {"a delete", [this] { clickPicture("DeleteIcon"); },
+         [this] {
+             clickText("Yes");
+             frames(FRAMES_PER_SECOND); // the web edition writes it with the next flush
+         }},
+    };
+    for (const auto& [what, begin, end] : cases) {
+        SCOPED_TRACE(what);
+        fillSlot(0);
+        restart();
+        openList();
+        begin();
+        saveElsewhere(0, "Other");
+        turnTo();
+        end();
+        frames(2);
+        EXPECT_TRUE(showsText(REFUSAL));
+        clickText("Close");
+        frames(FRAMES_PER_SECOND);
+        if (!showsList()) openList();
+        EXPECT_TRUE(showsText("1. Other"));
+        EXPECT_FALSE(isDue()) << "it shows what the store holds";
+        restart();
+        EXPECT_EQ(storedName(0), "Other");
+    }
 }
 
 TEST_F(FreshStart, DoesNotComeAfterAFailedWriteSinceWhatWasNotWrittenWouldBeLost) {

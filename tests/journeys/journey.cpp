@@ -19,9 +19,10 @@ Journey::Journey() {
     device.documents = documents.path();
 }
 
-void Journey::launch() {
+void Journey::launch(std::string resumption) {
     heldSpeed_ = heldSteering_ = 0;
     startEngine(toInt(windowSize.width), toInt(windowSize.height));
+    engine().runtime().setResumption(std::move(resumption));
     app::launch();
     engine().reportLoadComplete();
 }

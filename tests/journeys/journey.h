@@ -18,8 +18,9 @@ protected:
 
     Journey();
 
-    /// Ends the present run and starts another on the same store, in a window of `windowSize`. No frame has run yet.
-    void launch();
+    /// Ends the present run and starts another on the same store, in a window of `windowSize`, as a fresh start that
+    /// comes back to `resumption` if it is given. No frame has run yet.
+    void launch(std::string resumption = {});
     /// Launches, waits for the splash screen and presses Start: the setup view shows.
     void start();
     void restart() { start(); }

@@ -40,18 +40,16 @@ class Window(ScriptTool):
         self.start()
 
     def start(self):
-        """Past the splash screen, which a program that has started afresh shows again."""
+        """Past the splash screen."""
         self.ask("frames 10")
         self.click("Start", frames=30)
 
     def turn_to(self):
-        """A program that another has written behind its back starts afresh. Tells whether it has."""
-        self.ask("focus")
-        self.ask("frames 10")
-        if "Start" not in self.texts():
-            return False
-        self.click("Start", frames=30)
-        return True
+        """A program that another has written behind its back starts afresh, back at what it showed and without the
+        splash screen. Tells whether it has."""
+        answers = [self.ask("focus"), self.ask("frames 10")]
+        assert "Start" not in self.texts(), "a fresh start has shown the splash screen"
+        return any(answer.get("afresh") for answer in answers)
 
     def drive(self):
         lines = ["touch begin 1 60 420", "touch move 1 60 300", "frames 20", "touch end 1 60 300"] if IS_MOBILE \
@@ -245,10 +243,8 @@ class TwoWindowsTest(unittest.TestCase):
                     if action != "delete":
                         self.expect_saved(window.name(name), slots, slot, shown, name)
                         if action == "old view":
-                            window.ask("frames 2")
-                            window.turn_to() if "Start" not in window.texts() else window.click("Start", frames=30)
-                if "Start" not in window.texts():
-                    window.close_list()
+                            window.ask("frames 2")  # in which it may start afresh, back at what it showed
+                window.close_list()
             elif action == "speed":
                 window.click("Truck")
                 shown = window.texts()

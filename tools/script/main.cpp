@@ -30,7 +30,9 @@ constexpr std::string_view USAGE = R"(Options:
 Each line of standard input is a command and gets one line of JSON on standard output. Traces go to standard error.
 Coordinates are the stage's, but for those that state reports: the driving scene's own, which during a drive or a replay
 are those of the stage that it began on, however the scene is shown; state's "lot" tells where the lot, between the
-shading beyond its walls, shows on the stage. The exit status is 1 if a handler has thrown.
+shading beyond its walls, shows on the stage. When the program starts afresh after a command, as a window does that
+is turned back to after another has changed the store, the command's answer has "afresh": true. The exit status is 1
+if a handler has thrown.
 )";
 
 struct Options {
@@ -82,19 +84,22 @@ int runScript(const Options& options) {
     removeUnfinishedWrites(*driver.device.documents);
     hosts::removeUnfinishedExports(*driver.device.exportNotes);
 
-    const auto launch = [&driver](int width, int height) {
+    const auto launch = [&driver](int width, int height, std::string resumption = {}) {
         driver.startEngine(width, height);
+        driver.engine().runtime().setResumption(std::move(resumption));
         app::launch();
         driver.engine().reportLoadComplete();
     };
     launch(options.width, options.height);
     for (std::string line; std::cout && std::getline(std::cin, line);) {
         if (line.ends_with('\r')) line.pop_back();
-        std::cout << execute(driver, line).text() << std::endl;
-        // As the desktop program does, in a window of the same size.
+        hosts::Json answer = execute(driver, line);
+        // As the desktop program does, in a window of the same size. The answer tells of it.
         if (Runtime& runtime = driver.engine().runtime(); runtime.isRestartRequested()) {
-            launch(runtime.window().width(), runtime.window().height());
+            answer = answer.with("afresh", hosts::Json::boolean(true));
+            launch(runtime.window().width(), runtime.window().height(), runtime.nextResumption());
         }
+        std::cout << answer.text() << std::endl;
     }
     driver.stopEngine();
     return driver.failureCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

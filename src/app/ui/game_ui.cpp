@@ -98,6 +98,26 @@ bool GameUI::isBusy() const {
     return recordingIsPlaying_ || saveLoadManager_->isBusy();
 }
 
+namespace {
+
+constexpr std::string_view SETUP_VIEW = "setup", TRUCK_PANEL = "truck panel", LOT_PANEL = "lot panel",
+                           REPLAYS = "replays";
+
+} // namespace
+
+std::string GameUI::shownView() const {
+    if (truckSettingsPanel_->visible()) return std::string(TRUCK_PANEL);
+    if (lotSettingsPanel_->visible()) return std::string(LOT_PANEL);
+    if (btnReplays_->isSelected()) return std::string(REPLAYS);
+    return std::string(SETUP_VIEW);
+}
+
+void GameUI::comeBack(std::string_view view) {
+    if (view == TRUCK_PANEL) onPressTruckSetup();
+    if (view == LOT_PANEL) onPressLotSetup();
+    if (view == REPLAYS) saveLoadManager_->showLoadList();
+}
+
 void GameUI::setState(GameState state) {
     const bool isDriving = state == GameState::DRIVING;
     isDriving ? changeToDrivingView() : changeToSetupView();

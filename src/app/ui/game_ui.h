@@ -58,6 +58,9 @@ public:
 
     /// Whether a replay is shown, or a dialog whose answer is still to be carried out.
     bool isBusy() const;
+    /// What of the setup view is open, in words that `comeBack` understands, so that a fresh start can open it again.
+    std::string shownView() const;
+    void comeBack(std::string_view view);
 
 private:
     // Making and placing the controls: game_ui_layout.cpp

@@ -89,7 +89,8 @@ bool RecordingSaveLoadManager::isBusy() const {
     return nameDialog_ || unansweredDialogs_ > 0 || (fileBrowser_ && fileBrowser_->stage());
 }
 
-void RecordingSaveLoadManager::setState(GameState) {
+void RecordingSaveLoadManager::setState(GameState state) {
+    if (state == GameState::DRIVING) ++driveCount_;
     closeNameDialog();
     hideList();
 }
@@ -173,16 +174,21 @@ void RecordingSaveLoadManager::onRowChosen() {
     }
 }
 
+/// The drive ends only once the attempt is in its slot. Until then it goes on, and so does its recording, so that an
+/// attempt that is not stored can still be saved: also when a host tells only later that it was refused.
 void RecordingSaveLoadManager::saveAttempt(const std::optional<std::string>& name, int slot) {
     const VehicleRecording* attempt = gameSession_.getLastRecording();
     if (!attempt) return;
     const SaveData saved(name, SaveData::USER_SAVE,
                          std::make_shared<SerializableRecording>(gameSession_.buildSerializableRecording(*attempt)),
                          slot);
-    if (!store(saved)) return; // the drive goes on, and so does its recording
-    gameSession_.stopRecording();
-    updateLoadButton();
-    dispatch(SaveLoadEvent(SaveLoadEvent::SAVED, saved, true));
+    store(saved, [this, saved, drive = driveCount_] {
+        // The learner may have ended the drive meanwhile, and begun another.
+        if (drive != driveCount_ || gameStateController_.state() != GameState::DRIVING) return;
+        gameSession_.stopRecording();
+        updateLoadButton();
+        dispatch(SaveLoadEvent(SaveLoadEvent::SAVED, saved, true));
+    });
 }
 
 void RecordingSaveLoadManager::load(const SaveData& row) {
@@ -194,8 +200,9 @@ void RecordingSaveLoadManager::onPressEdit(const SaveLoadEvent& event) {
     const SaveData& row = *event.saveData;
     if (row.type != SaveData::USER_SAVE) return;
     askForName(row, [this, row](const std::optional<std::string>& name) {
-        const bool isRenamed = store({name, SaveData::USER_SAVE, row.recording(), row.saveIndex});
-        if (IS_MOBILE && isRenamed) reopenList(isSaveList_);
+        store({name, SaveData::USER_SAVE, row.recording(), row.saveIndex}, [this] {
+            if constexpr (IS_MOBILE) reopenList(isSaveList_);
+        });
     });
     if constexpr (IS_WEB) hideList();
 }
@@ -208,8 +215,9 @@ void RecordingSaveLoadManager::onPressDelete(const SaveLoadEvent& event) {
         {{"No", [this] { setAlertShowing(false); }}, {"Yes", [this, slot = row.saveIndex] { deleteSlot(slot); }}});
 }
 
+/// The web edition writes the delete with the next flush, so that it may learn of a refusal only then.
 void RecordingSaveLoadManager::deleteSlot(int slot) {
-    Save::deleteRecording(slot);
+    Save::deleteRecording(slot, reply(this, [this] { showTrouble(Save::Written::REFUSED); }));
     setAlertShowing(false);
     IS_WEB ? refreshList() : reopenList(false);
 }
@@ -218,15 +226,21 @@ void RecordingSaveLoadManager::onPressInfo(const SaveLoadEvent& event) {
     mainStage().add<RecordingInfoScreen>(*event.saveData, event.saveData->toString(), IS_WEB)->enableEvents();
 }
 
-bool RecordingSaveLoadManager::store(const SaveData& slot) {
-    const auto onTrouble = [this](Save::Written outcome) {
-        if (isListShowing()) refreshList();
-        showError(outcome == Save::Written::REFUSED ? "Unable to save: another window has changed this slot meanwhile."
-                                                    : "Unable to save. The storage may be full or read-only.");
+bool RecordingSaveLoadManager::store(const SaveData& slot, std::function<void()> onWritten) {
+    const auto onEnd = [this, onWritten = std::move(onWritten)](Save::Written outcome) {
+        if (outcome != Save::Written::YES) return showTrouble(outcome);
+        if (onWritten) onWritten();
     };
-    const Save::Written outcome = Save::saveRecording(slot, reply(this, onTrouble));
-    if (outcome != Save::Written::YES) onTrouble(outcome);
-    return outcome == Save::Written::YES;
+    const Save::Written outcome = Save::saveRecording(slot, reply(this, onEnd));
+    if (outcome != Save::Written::PENDING) onEnd(outcome);
+    return outcome == Save::Written::YES || outcome == Save::Written::PENDING;
+}
+
+/// The list shows what the slots hold now.
+void RecordingSaveLoadManager::showTrouble(Save::Written outcome) {
+    if (isListShowing()) refreshList();
+    showError(outcome == Save::Written::REFUSED ? "Unable to save: another window has changed this slot meanwhile."
+                                                : "Unable to save. The storage may be full or read-only.");
 }
 
 void RecordingSaveLoadManager::play(const SerializableRecording& recording) {

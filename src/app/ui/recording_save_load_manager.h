@@ -12,6 +12,7 @@
 
 #include "app/events/save_load_event.h"
 #include "app/interfaces/i_toggleable_game_state.h"
+#include "app/save.h"
 #include "framework/interfaces/i_event_toggle.h"
 #include "platform/runtime/bytes.h"
 #include "platform/runtime/event_dispatcher.h"
@@ -72,8 +73,10 @@ private:
     void onPressDelete(const SaveLoadEvent& event);
     void deleteSlot(int slot);
     void onPressInfo(const SaveLoadEvent& event);
-    /// Tells whether the slot was written, and tells the learner if it was not.
-    bool store(const SaveData& slot);
+    /// Tells whether the slot is written or is being written, and tells the learner if it is not. Once it is written,
+    /// `onWritten` is called: at once, or when the host tells.
+    bool store(const SaveData& slot, std::function<void()> onWritten = {});
+    void showTrouble(Save::Written outcome);
     /// The record must have passed GameSession::checkReplay.
     void play(const SerializableRecording& recording);
 
@@ -105,6 +108,7 @@ private:
     std::shared_ptr<TextInputAlert> nameDialog_;
     Watched<FileBrowserScreen> fileBrowser_;
     int unansweredDialogs_ = 0;
+    int driveCount_ = 0; // so that a save that ends late ends only the drive that it was made in
     bool isSaveList_ = false;
     bool areEventsEnabled_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <emscripten/bind.h>
 
+#include <string>
+
 #include "hosts/browser/browser_host.h"
 
 namespace quillane::hosts {
@@ -41,6 +43,16 @@ void loseFocus(BrowserHost& host) {
     host.engine().runtime().suspend();
 }
 
+/// What the page is to hand the program when it has loaded again after the program asked to start afresh.
+std::string nextResumption(BrowserHost& host) {
+    return host.engine().runtime().nextResumption();
+}
+
+/// Before `start`.
+void setResumption(BrowserHost& host, const std::string& resumption) {
+    host.engine().runtime().setResumption(resumption);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(host) {
@@ -53,6 +65,8 @@ EMSCRIPTEN_BINDINGS(host) {
         .function("suspend", &BrowserHost::suspend)
         .function("resume", &BrowserHost::resume)
         .function("isRestartRequested", &BrowserHost::isRestartRequested)
+        .function("nextResumption", &nextResumption)
+        .function("setResumption", &setResumption)
         .function("rewriteBlock", &BrowserHost::rewriteBlock)
         .function("keyDown", &sendKey<&Engine::keyDown>)
         .function("keyUp", &sendKey<&Engine::keyUp>)

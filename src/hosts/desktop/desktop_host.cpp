@@ -57,12 +57,14 @@ bool DesktopHost::step() {
     return !isClosed_;
 }
 
-/// As the program would start, in the same window.
+/// As the program would start, in the same window, and back to what it showed.
 void DesktopHost::restart() {
+    std::string resumption = engine_->runtime().nextResumption();
     input_.reset();
     engine_.reset();
     engine_.emplace(Host{window_, storage_, services_, services_, &audio_}, window_.size().width,
                     window_.size().height);
+    engine_->runtime().setResumption(std::move(resumption));
     input_.emplace(*engine_);
     start(launch_);
     isDamaged_ = true;

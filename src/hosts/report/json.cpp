@@ -45,4 +45,10 @@ Json Json::object(const Members& members) {
     return Json(concat('{', list, '}'));
 }
 
+Json Json::with(std::string_view name, const Json& value) const {
+    const std::string member = concat(string(name).text_, ": ", value.text_);
+    return Json(text_ == "{}" ? concat('{', member, '}')
+                              : concat(text_.substr(0, text_.size() - 1), ", ", member, '}'));
+}
+
 } // namespace quillane::hosts

@@ -18,8 +18,12 @@ public:
     Json(double number);
     /// Bytes that are not UTF-8 become U+FFFD.
     static Json string(std::string_view text);
+    static Json boolean(bool value) { return Json(std::string(value ? "true" : "false")); }
     static Json array(const std::vector<Json>& elements);
     static Json object(const Members& members = {});
+
+    /// This object with one member more, at its end.
+    Json with(std::string_view name, const Json& value) const;
 
     const std::string& text() const { return text_; }
 

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -53,9 +54,17 @@ public:
     void resume();
 
     /// Asks the host to end this run and start the program afresh, between two frames. No input reaches it from then
-    /// on.
-    void requestRestart() { isRestartRequested_ = true; }
+    /// on. The next run is to come back to `resumption`, which is in the program's own words: what it showed.
+    void requestRestart(std::string resumption = {}) {
+        isRestartRequested_ = true;
+        nextResumption_ = std::move(resumption);
+    }
     bool isRestartRequested() const { return isRestartRequested_; }
+    const std::string& nextResumption() const { return nextResumption_; }
+    /// What the run before asked this one to come back to; empty in a run that the user started. The host sets it
+    /// before it launches the program.
+    const std::string& resumption() const { return resumption_; }
+    void setResumption(std::string resumption) { resumption_ = std::move(resumption); }
 
     /// Destroys the perRun objects, the newest first.
     void releaseState();
@@ -70,6 +79,7 @@ private:
     std::vector<void (*)()> stateReleases_;
     int failureCount_ = 0;
     bool isRestartRequested_ = false;
+    std::string nextResumption_, resumption_;
 };
 
 inline const Host& host() {

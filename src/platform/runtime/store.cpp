@@ -125,6 +125,12 @@ bool Store::isBehind() {
     return !amf::haveSameContents(next, data_);
 }
 
+void Store::follow(std::string_view key) {
+    amf::TypedObject next = stored_;
+    for (const Pending& pending : changes_) pending.change(next);
+    setIn(data_, key, next[key]);
+}
+
 void Store::set(std::string_view key, amf::Value value) {
     if (get(key) == value) return;
     change([key = std::string(key), value = std::move(value)](amf::TypedObject& data) {
@@ -133,9 +139,9 @@ void Store::set(std::string_view key, amf::Value value) {
     });
 }
 
-void Store::change(Change change, std::function<void()> onRefused) {
+void Store::change(Change change, std::function<void()> onRefused, std::function<void()> onWritten) {
     change(data_);
-    changes_.push_back({++lastChange_, std::move(change), std::move(onRefused)});
+    changes_.push_back({++lastChange_, std::move(change), std::move(onRefused), std::move(onWritten)});
     isFailureLogged_ = false;
     flushAfter(FLUSH_DELAY, isFlushDueSoon_);
 }
@@ -207,7 +213,8 @@ void Store::endWrite(bool hasWorked) {
             changes_.erase(changes_.begin());
             const bool isRefused =
                 std::find(written.refused.begin(), written.refused.end(), done.id) != written.refused.end();
-            if (isRefused && done.onRefused) done.onRefused();
+            const auto& onEnd = isRefused ? done.onRefused : done.onWritten;
+            if (onEnd) onEnd();
         }
     } else {
         onWriteFailed();

@@ -48,8 +48,12 @@ public:
     /// Setting the value that a key already has is no change.
     void set(std::string_view key, amf::Value value);
     /// Makes the change. If a write finds storage not as the change expects, it is written all the same, as nothing,
-    /// and `onRefused` is called. A change that is to be undone is undone by another.
-    void change(Change change, std::function<void()> onRefused = {});
+    /// and `onRefused` is called; otherwise `onWritten`, once storage has it. A change that is to be undone is undone
+    /// by another.
+    void change(Change change, std::function<void()> onRefused = {}, std::function<void()> onWritten = {});
+    /// Shows under the key what storage holds by the last write or read, with the changes that storage may not have
+    /// yet: so that the program, told that a change was refused, shows what stands in its place.
+    void follow(std::string_view key);
 
     /// Whether there is anything that storage does not have yet.
     bool isChanged() const { return !changes_.empty(); }
@@ -69,7 +73,7 @@ private:
     struct Pending {
         ChangeId id = 0;
         Change change;
-        std::function<void()> onRefused;
+        std::function<void()> onRefused, onWritten;
     };
     struct Write {
         std::uint64_t checksum = 0;
