@@ -48,7 +48,8 @@ public:
     /// An entry of the wrong type keeps its place, as nothing.
     static std::vector<std::optional<TractorProperties>> getTractors();
     static std::vector<std::optional<TrailerProperties>> getTrailers();
-    /// Parallel to the tractors: 0 for an entry of the wrong type. One that has no identity yet is given one.
+    /// Parallel to the tractors, each one unique: 0 for an entry of the wrong type. A tractor that holds no identity of
+    /// its own, or one that an earlier tractor holds, has one derived from it, which every window derives alike.
     static std::vector<VehicleId> getVehicleIds();
     /// As saveCustomVehicle; nothing for a vehicle that was never stored.
     static void deleteVehicle(VehicleId id, std::function<void()> onRefused = {});
