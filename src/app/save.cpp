@@ -56,9 +56,16 @@ void setNumber(std::string_view key, double number) {
     store().set(key, number);
 }
 
+/// Writes a setting or a vehicle now, unless the store has failed to write since it last did: then it waits for the
+/// store to try again, so that a learner who steps a setting does not wait for storage at every step. Tells whether it
+/// is written; if the host learns only later that it is not, `onLateFailure` is called.
+bool flushChange(std::function<void()> onLateFailure = {}) {
+    return !store().isWaitingToRetry() && store().flush(std::move(onLateFailure));
+}
+
 void setAndFlush(std::string_view key, amf::Value value) {
     store().set(key, std::move(value));
-    store().flush();
+    flushChange();
 }
 
 enum class Flush { NOW, LATER };
@@ -80,7 +87,7 @@ void setDefault(std::string_view key, amf::Value fallback, bool (*isSet)(const a
 double numberOr(std::string_view key, double fallback, Flush flush = Flush::NOW) {
     if (isSetNumber(store().get(key))) return *store().get(key).as<double>();
     setDefault(key, fallback, isSetNumber);
-    if (flush == Flush::NOW) store().flush();
+    if (flush == Flush::NOW) flushChange();
     return fallback;
 }
 
@@ -222,6 +229,11 @@ std::optional<StoredVehicle> vehicleIn(const amf::TypedObject& data, Save::Vehic
     return vehicleIn(listIn(data, TRACTORS), listIn(data, TRAILERS), id);
 }
 
+std::function<void()> troubleIf(const std::function<void(Save::Written)>& onTrouble, Save::Written trouble) {
+    if (!onTrouble) return {};
+    return [onTrouble, trouble] { onTrouble(trouble); };
+}
+
 /// What the learner has seen of the vehicle.
 std::optional<StoredVehicle> shownVehicle(Save::VehicleId id) {
     return vehicleIn(listOf(TRACTORS), listOf(TRAILERS), id);
@@ -294,7 +306,7 @@ Save::VehicleId Save::newVehicleId() {
 }
 
 void Save::saveCustomVehicle(const TractorProperties& tractor, const TrailerProperties& trailer, VehicleId id,
-                             std::function<void()> onRefused) {
+                             std::function<void(Written)> onTrouble) {
     amf::Value tractorEntry = amf::decode(encodeRecord(tractor.clone()));
     setId(tractorEntry, id);
     const StoredVehicle saved{0, std::move(tractorEntry), amf::decode(encodeRecord(trailer.clone()))};
@@ -309,8 +321,8 @@ void Save::saveCustomVehicle(const TractorProperties& tractor, const TrailerProp
         putEntryIn(data, TRAILERS, at, saved.trailer);
         return true;
     };
-    store().change(save, std::move(onRefused));
-    store().flush();
+    store().change(save, troubleIf(onTrouble, Written::REFUSED));
+    if (!flushChange(troubleIf(onTrouble, Written::FAILED)) && onTrouble) onTrouble(Written::FAILED);
 }
 
 std::vector<std::optional<TractorProperties>> Save::getTractors() {
@@ -325,7 +337,7 @@ std::vector<Save::VehicleId> Save::getVehicleIds() {
     return idsIn(listOf(TRACTORS));
 }
 
-void Save::deleteVehicle(VehicleId id, std::function<void()> onRefused) {
+void Save::deleteVehicle(VehicleId id, std::function<void(Written)> onTrouble) {
     if (const std::optional<StoredVehicle> shown = shownVehicle(id)) {
         store().change(
             [id, shown](amf::TypedObject& data) {
@@ -340,9 +352,9 @@ void Save::deleteVehicle(VehicleId id, std::function<void()> onRefused) {
                 }
                 return true;
             },
-            std::move(onRefused));
+            troubleIf(onTrouble, Written::REFUSED));
     }
-    store().flush();
+    if (!flushChange(troubleIf(onTrouble, Written::FAILED)) && onTrouble) onTrouble(Written::FAILED);
 }
 
 int Save::topSpeed() {
@@ -392,7 +404,7 @@ std::string Save::scenarioName() {
         const std::string* name = value.as<std::string>();
         return name && !name->empty();
     });
-    store().flush();
+    flushChange();
     return std::string(AppConstants::DEFAULT_SCENARIO_NAME);
 }
 
@@ -461,6 +473,10 @@ int Save::numSavedRecordings() {
 
 bool Save::isWriting() {
     return store().isWriting();
+}
+
+bool Save::isWaitingToWrite() {
+    return store().isWaitingToRetry();
 }
 
 bool Save::isBehindStore() {

@@ -196,6 +196,7 @@ void Store::endWrite(bool hasWorked) {
     Write written = std::move(*writing_);
     writing_.reset();
     if (hasWorked && written.checksum != 0) {
+        hasFailed_ = false;
         stored_ = std::move(written.data);
         storedChecksum_ = written.checksum;
         while (!changes_.empty() && changes_.front().id <= written.lastChange) {
@@ -219,6 +220,7 @@ void Store::endWrite(bool hasWorked) {
 
 void Store::onWriteFailed() {
     if (!std::exchange(isFailureLogged_, true)) trace("The store ", name_, " could not be written");
+    hasFailed_ = true;
     flushAfter(RETRY_DELAY, isRetryDue_);
 }
 
@@ -226,7 +228,9 @@ void Store::flushAfter(double milliseconds, bool& isDue) {
     if (std::exchange(isDue, true)) return;
     setTimeout(this, milliseconds, [this, &isDue] {
         isDue = false;
-        flush();
+        // After a failure only the retry writes of itself, so that changes in quick succession do not each wait for
+        // storage.
+        if (&isDue == &isRetryDue_ || !hasFailed_) flush();
     });
 }
 

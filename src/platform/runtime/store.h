@@ -59,9 +59,13 @@ public:
     /// change of its own that it has refused. Reads the store again to find out.
     bool isBehind();
 
+    /// Whether a write has failed since the store was last written, and what is changed waits for it to try again.
+    bool isWaitingToRetry() const { return hasFailed_ && isChanged(); }
+
     /// Writes the store if it is changed, and returns whether that worked; it never throws. After a failure the store
-    /// is still changed, and tries again now and then. If the host reports a failure only later, `onLateFailure` is
-    /// called between frames.
+    /// is still changed, and tries again now and then; until then it writes only when it is flushed, and a change does
+    /// not make it write within a second as it does otherwise. If the host reports a failure only later,
+    /// `onLateFailure` is called between frames.
     bool flush(std::function<void()> onLateFailure = {});
 
 private:
@@ -105,6 +109,7 @@ private:
     bool isFlushWaiting_ = false;
 
     bool isFailureLogged_ = false; // since the last change
+    bool hasFailed_ = false;       // since the last write that worked
     bool isFlushDueSoon_ = false;
     bool isRetryDue_ = false;
 };
