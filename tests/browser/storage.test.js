@@ -221,6 +221,9 @@ test('two tabs keep what each has saved, whichever writes later and however eith
       await user.press('Truck');
       await user.press('Edit');
       await user.press('New');
+      // Until the store tries the failed write again, a change waits for it, and says so once.
+      await user.see('Not saved yet');
+      await user.press('Close');
       await user.page.evaluate(() => window.failsAfterCommit = false);
       await user.press('Back');
       await user.press('Truck');
