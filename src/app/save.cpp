@@ -56,16 +56,9 @@ void setNumber(std::string_view key, double number) {
     store().set(key, number);
 }
 
-/// Writes a setting or a vehicle now, unless the store has failed to write since it last did: then it waits for the
-/// store to try again, so that a learner who steps a setting does not wait for storage at every step. Tells whether it
-/// is written; if the host learns only later that it is not, `onLateFailure` is called.
-bool flushChange(std::function<void()> onLateFailure = {}) {
-    return !store().isWaitingToRetry() && store().flush(std::move(onLateFailure));
-}
-
 void setAndFlush(std::string_view key, amf::Value value) {
     store().set(key, std::move(value));
-    flushChange();
+    store().flush();
 }
 
 enum class Flush { NOW, LATER };
@@ -87,7 +80,7 @@ void setDefault(std::string_view key, amf::Value fallback, bool (*isSet)(const a
 double numberOr(std::string_view key, double fallback, Flush flush = Flush::NOW) {
     if (isSetNumber(store().get(key))) return *store().get(key).as<double>();
     setDefault(key, fallback, isSetNumber);
-    if (flush == Flush::NOW) flushChange();
+    if (flush == Flush::NOW) store().flush();
     return fallback;
 }
 
@@ -322,7 +315,7 @@ void Save::saveCustomVehicle(const TractorProperties& tractor, const TrailerProp
         return true;
     };
     store().change(save, troubleIf(onTrouble, Written::REFUSED));
-    if (!flushChange(troubleIf(onTrouble, Written::FAILED)) && onTrouble) onTrouble(Written::FAILED);
+    if (!store().flush(troubleIf(onTrouble, Written::FAILED)) && onTrouble) onTrouble(Written::FAILED);
 }
 
 std::vector<std::optional<TractorProperties>> Save::getTractors() {
@@ -354,7 +347,7 @@ void Save::deleteVehicle(VehicleId id, std::function<void(Written)> onTrouble) {
             },
             troubleIf(onTrouble, Written::REFUSED));
     }
-    if (!flushChange(troubleIf(onTrouble, Written::FAILED)) && onTrouble) onTrouble(Written::FAILED);
+    if (!store().flush(troubleIf(onTrouble, Written::FAILED)) && onTrouble) onTrouble(Written::FAILED);
 }
 
 int Save::topSpeed() {
@@ -404,7 +397,7 @@ std::string Save::scenarioName() {
         const std::string* name = value.as<std::string>();
         return name && !name->empty();
     });
-    flushChange();
+    store().flush();
     return std::string(AppConstants::DEFAULT_SCENARIO_NAME);
 }
 

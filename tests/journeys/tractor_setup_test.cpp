@@ -156,19 +156,19 @@ TEST_F(TractorSetup, ANameIsSavedOnItsOwnRowWhenAnotherRowIsClicked) {
     EXPECT_EQ(stored[0]->name, "A name that is far too lo");
 }
 
-TEST_F(TractorSetup, WhileTheStorageCannotBeWrittenStepsWaitForItOnceAreToldOfOnceAndAreWrittenLater) {
+TEST_F(TractorSetup, WhileTheStorageCannotBeWrittenEachStepWaitsForItOnceIsToldOfOnceAndIsWrittenLater) {
     clickText("New");
     memory.writes = hosts::MemoryStorage::Writes::FAIL; // as while another program holds the store for long
     memory.writeCount = 0;
     press(WHEELBASE, 1);
     frames(FRAMES_PER_SECOND);
-    EXPECT_EQ(memory.writeCount, 1);
+    EXPECT_EQ(memory.writeCount, 1) << "each try waits for storage";
     EXPECT_TRUE(showsText("Not saved yet"));
     clickText("Close");
     press(WHEELBASE, 2);
     press(TURNING_DIAMETER, 1);
     frames(FRAMES_PER_SECOND);
-    EXPECT_EQ(memory.writeCount, 1) << "each try waits for storage";
+    EXPECT_EQ(memory.writeCount, 4);
     EXPECT_FALSE(showsText("Not saved yet"));
 
     memory.writes = hosts::MemoryStorage::Writes::SUCCEED;

@@ -109,7 +109,7 @@ class Window(ScriptTool):
             resource.prlimit(self.tool.pid, resource.RLIMIT_NOFILE, (free[2], self.limit[1]))
         else:
             resource.prlimit(self.tool.pid, resource.RLIMIT_NOFILE, self.limit)
-            self.ask("frames 40")  # in which the store makes good what has failed
+            self.ask("frames 620")  # in which the store tries again, and makes good what has failed
 
 
 def shown_name(row):
@@ -281,6 +281,8 @@ class TwoWindowsTest(unittest.TestCase):
                 window.click("Truck")
                 window.click("Edit", frames=10)
                 window.click("New", frames=5)
+                if failing:  # which the learner is told of once
+                    window.click("Close")
                 window.click("Back", frames=10)
                 tractors += 1
                 window.click("Truck")
