@@ -279,3 +279,25 @@ test('two tabs keep what each has saved, whichever writes later and however eith
   const {Orvessa, ...others} = await checker.page.evaluate(exchangeBlocks, ['quillane-web']);
   assert.deepEqual(others, {'Orvessa.unreadable-1': 'a damaged block of many bytes'});
 });
+
+test('while another tab holds the store, a tractor step says once that it is not saved yet, and is saved later',
+    async t => {
+  const [one, two] = await twoTabs(t);
+  await one.press('Truck');
+  await one.press('Edit');
+  await one.press('New');
+  await writtenOut(one);
+  await two.page.evaluate(holdDatabase, 4000);
+  await one.press('Arrow', 3); // the wheelbase, longer
+  await one.see('Not saved yet');
+  await one.press('Close');
+  await one.press('Arrow', 3);
+  await one.frames(180, 60);
+  assert.equal(await one.shows('Not saved yet'), false);
+  await one.frames(660, 60); // the hold ends, and the store tries again
+  await writtenOut(one);
+  const checker = await play(t, {...DESKTOP, context: one.page.context()});
+  await checker.press('Truck');
+  await checker.press('Edit');
+  await checker.see('21');
+});
