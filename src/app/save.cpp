@@ -1,8 +1,10 @@
 #include "app/save.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <random>
+#include <set>
 #include <utility>
 
 #include "app/app_constants.h"
@@ -134,30 +136,95 @@ amf::Value shownSlot(std::size_t index) {
     return entryIn(listOf(RECORDINGS), index);
 }
 
-Save::VehicleId idOf(const amf::Value& tractor) {
-    const amf::TypedObject* record = tractor.as<amf::TypedObject>();
-    const double* id = record ? (*record)[VEHICLE_ID].as<double>() : nullptr;
-    return id && *id >= 1 && *id < 0x1p53 ? static_cast<Save::VehicleId>(*id) : 0;
+/// The record without its identity, as the learner sees it.
+amf::Value withoutId(amf::Value entry) {
+    if (auto* record = std::get_if<amf::TypedObject>(&entry)) {
+        std::erase_if(record->members, [](const amf::Member& member) { return member.name == VEHICLE_ID; });
+    }
+    return entry;
 }
 
-/// A custom vehicle as it is stored. Only its records count in a comparison.
+void setId(amf::Value& entry, Save::VehicleId id) {
+    entry = withoutId(std::move(entry));
+    std::get<amf::TypedObject>(entry).members.push_back({std::string(VEHICLE_ID), static_cast<double>(id)});
+}
+
+constexpr Save::VehicleId ID_LIMIT = Save::VehicleId{1} << 53; // as many as a number holds exactly
+
+/// The identity that the record holds, if it is one: a whole number that a number holds exactly, and not 0.
+Save::VehicleId storedIdOf(const amf::TypedObject& record) {
+    const double* id = record[VEHICLE_ID].as<double>();
+    return id && *id >= 1 && *id < static_cast<double>(ID_LIMIT) && std::trunc(*id) == *id
+               ? static_cast<Save::VehicleId>(*id)
+               : 0;
+}
+
+/// One made from what the tractor is, and not from where it stands, so that it stays when an earlier tractor goes.
+Save::VehicleId derivedIdOf(const amf::Value& tractor) {
+    std::uint64_t hash = 0xCBF29CE484222325; // FNV-1a
+    for (const std::uint8_t byte : amf::encode(withoutId(tractor))) hash = (hash ^ byte) * 0x100000001B3;
+    return hash % (ID_LIMIT - 1) + 1;
+}
+
+/// The identity of each tractor of the list, the same in every window that reads the list: the one that it holds,
+/// unless an earlier tractor has it already, or else one derived from the tractor; each one unique in the list. 0 for
+/// an entry of the wrong type. Nothing is written here: every tractor comes to hold its identity when the list is next
+/// changed by a save or a delete, so that none changes when another goes.
+std::vector<Save::VehicleId> idsIn(const amf::Array& tractors) {
+    std::vector<Save::VehicleId> ids;
+    std::set<Save::VehicleId> taken;
+    for (std::size_t index = 0; index < tractors.size(); ++index) {
+        const amf::TypedObject* record = tractors[index].as<amf::TypedObject>();
+        Save::VehicleId id = record ? storedIdOf(*record) : 0;
+        if (record && (id == 0 || taken.contains(id))) {
+            id = derivedIdOf(tractors[index]);
+            while (taken.contains(id)) id = id % (ID_LIMIT - 1) + 1;
+        }
+        if (id != 0) taken.insert(id);
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+/// Has every tractor of the stored list hold its identity.
+void keepIdsIn(amf::TypedObject& data) {
+    amf::Array tractors = listIn(data, TRACTORS);
+    const std::vector<Save::VehicleId> ids = idsIn(tractors);
+    bool isChanged = false;
+    for (std::size_t index = 0; index < tractors.size(); ++index) {
+        const amf::TypedObject* record = tractors[index].as<amf::TypedObject>();
+        if (!record || storedIdOf(*record) == ids[index]) continue;
+        setId(tractors[index], ids[index]);
+        isChanged = true;
+    }
+    if (isChanged) Store::setIn(data, TRACTORS, std::move(tractors));
+}
+
+/// A custom vehicle as it is stored. Only its records count in a comparison, and not the identity that they hold.
 struct StoredVehicle {
-    bool operator==(const StoredVehicle& other) const { return tractor == other.tractor && trailer == other.trailer; }
+    bool operator==(const StoredVehicle& other) const {
+        return withoutId(tractor) == withoutId(other.tractor) && trailer == other.trailer;
+    }
 
     std::size_t index = 0;
     amf::Value tractor, trailer;
 };
 
 std::optional<StoredVehicle> vehicleIn(const amf::Array& tractors, const amf::Array& trailers, Save::VehicleId id) {
-    const auto found =
-        std::find_if(tractors.begin(), tractors.end(), [id](const auto& tractor) { return idOf(tractor) == id; });
-    if (found == tractors.end()) return std::nullopt;
-    const std::size_t index = found - tractors.begin();
-    return StoredVehicle{index, *found, entryIn(trailers, index)};
+    const std::vector<Save::VehicleId> ids = idsIn(tractors);
+    const auto found = std::find(ids.begin(), ids.end(), id);
+    if (id == 0 || found == ids.end()) return std::nullopt;
+    const std::size_t index = found - ids.begin();
+    return StoredVehicle{index, tractors[index], entryIn(trailers, index)};
 }
 
 std::optional<StoredVehicle> vehicleIn(const amf::TypedObject& data, Save::VehicleId id) {
     return vehicleIn(listIn(data, TRACTORS), listIn(data, TRAILERS), id);
+}
+
+std::function<void()> troubleIf(const std::function<void(Save::Written)>& onTrouble, Save::Written trouble) {
+    if (!onTrouble) return {};
+    return [onTrouble, trouble] { onTrouble(trouble); };
 }
 
 /// What the learner has seen of the vehicle.
@@ -227,27 +294,28 @@ void Save::setNumLaunches(int count) {
 
 Save::VehicleId Save::newVehicleId() {
     static std::random_device source;
-    std::uniform_int_distribution<VehicleId> ids(1, (VehicleId{1} << 53) - 1); // as many as a number holds exactly
+    std::uniform_int_distribution<VehicleId> ids(1, ID_LIMIT - 1);
     return ids(source);
 }
 
 void Save::saveCustomVehicle(const TractorProperties& tractor, const TrailerProperties& trailer, VehicleId id,
-                             std::function<void()> onRefused) {
+                             std::function<void(Written)> onTrouble) {
     amf::Value tractorEntry = amf::decode(encodeRecord(tractor.clone()));
-    std::get<amf::TypedObject>(tractorEntry).members.push_back({std::string(VEHICLE_ID), static_cast<double>(id)});
+    setId(tractorEntry, id);
     const StoredVehicle saved{0, std::move(tractorEntry), amf::decode(encodeRecord(trailer.clone()))};
     const auto save = [id, saved, shown = shownVehicle(id)](amf::TypedObject& data) {
         const std::optional<StoredVehicle> now = vehicleIn(data, id);
         if (now == saved) return true;
         if (now != shown) return false;
+        keepIdsIn(data);
         // One place in both lists, so that the pair stays a pair even if their lengths have come to differ.
         const std::size_t at = now ? now->index : listIn(data, TRACTORS).size();
         putEntryIn(data, TRACTORS, at, saved.tractor);
         putEntryIn(data, TRAILERS, at, saved.trailer);
         return true;
     };
-    store().change(save, std::move(onRefused));
-    store().flush();
+    store().change(save, troubleIf(onTrouble, Written::REFUSED));
+    if (!store().flush(troubleIf(onTrouble, Written::FAILED)) && onTrouble) onTrouble(Written::FAILED);
 }
 
 std::vector<std::optional<TractorProperties>> Save::getTractors() {
@@ -259,36 +327,17 @@ std::vector<std::optional<TrailerProperties>> Save::getTrailers() {
 }
 
 std::vector<Save::VehicleId> Save::getVehicleIds() {
-    const amf::Array tractors = listOf(TRACTORS);
-    std::vector<VehicleId> ids;
-    for (std::size_t index = 0; index < tractors.size(); ++index) {
-        VehicleId& id = ids.emplace_back(idOf(tractors[index]));
-        if (id != 0 || !tractors[index].as<amf::TypedObject>()) continue;
-        // A vehicle stored by an older version: it is known by where it is and what it holds, until it has an id.
-        id = newVehicleId();
-        store().change([index, id, shown = tractors[index]](amf::TypedObject& data) {
-            amf::Array now = listIn(data, TRACTORS);
-            if (std::any_of(now.begin(), now.end(), [id](const auto& tractor) { return idOf(tractor) == id; })) {
-                return true;
-            }
-            const auto found = index < now.size() && now[index] == shown ? now.begin() + index
-                                                                         : std::find(now.begin(), now.end(), shown);
-            if (found == now.end()) return false;
-            std::get<amf::TypedObject>(*found).members.push_back({std::string(VEHICLE_ID), static_cast<double>(id)});
-            Store::setIn(data, TRACTORS, std::move(now));
-            return true;
-        });
-    }
-    return ids;
+    return idsIn(listOf(TRACTORS));
 }
 
-void Save::deleteVehicle(VehicleId id, std::function<void()> onRefused) {
+void Save::deleteVehicle(VehicleId id, std::function<void(Written)> onTrouble) {
     if (const std::optional<StoredVehicle> shown = shownVehicle(id)) {
         store().change(
             [id, shown](amf::TypedObject& data) {
                 const std::optional<StoredVehicle> now = vehicleIn(data, id);
                 if (!now) return true; // deleted already
                 if (now != shown) return false;
+                keepIdsIn(data);
                 for (const std::string_view key : {TRACTORS, TRAILERS}) {
                     amf::Array list = listIn(data, key);
                     if (now->index < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(now->index));
@@ -296,9 +345,9 @@ void Save::deleteVehicle(VehicleId id, std::function<void()> onRefused) {
                 }
                 return true;
             },
-            std::move(onRefused));
+            troubleIf(onTrouble, Written::REFUSED));
     }
-    store().flush();
+    if (!store().flush(troubleIf(onTrouble, Written::FAILED)) && onTrouble) onTrouble(Written::FAILED);
 }
 
 int Save::topSpeed() {
@@ -426,6 +475,10 @@ int Save::numSavedRecordings() {
 
 bool Save::isWriting() {
     return store().isWriting();
+}
+
+bool Save::isWaitingToWrite() {
+    return store().isWaitingToRetry();
 }
 
 bool Save::isBehindStore() {

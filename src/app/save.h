@@ -37,21 +37,25 @@ public:
     static int numLaunches();
     static void setNumLaunches(int count);
 
+    enum class Written { YES, FAILED, REFUSED, PENDING };
+
     using VehicleId = std::uint64_t;
     /// One that no custom vehicle has.
     static VehicleId newVehicleId();
-    /// Stores the pair in feet as the vehicle of that identity: in its place, or at the end if it is new. A host may
-    /// learn only later that another window has changed or deleted the vehicle meanwhile, and then `onRefused` is
-    /// called, which should come from `reply`.
+    /// Stores the pair in feet as the vehicle of that identity: in its place, or at the end if it is new. If another
+    /// window has changed or deleted the vehicle meanwhile, the store keeps what it has and `onTrouble` is called with
+    /// REFUSED. If the change is not written yet, it is with FAILED, and the change is written when the store tries
+    /// again. Either may come later, so `onTrouble` should come from `reply`.
     static void saveCustomVehicle(const TractorProperties& tractor, const TrailerProperties& trailer, VehicleId id,
-                                  std::function<void()> onRefused = {});
+                                  std::function<void(Written)> onTrouble = {});
     /// An entry of the wrong type keeps its place, as nothing.
     static std::vector<std::optional<TractorProperties>> getTractors();
     static std::vector<std::optional<TrailerProperties>> getTrailers();
-    /// Parallel to the tractors: 0 for an entry of the wrong type. One that has no identity yet is given one.
+    /// Parallel to the tractors, each one unique: 0 for an entry of the wrong type. A tractor that holds no identity of
+    /// its own, or one that an earlier tractor holds, has one derived from it, which every window derives alike.
     static std::vector<VehicleId> getVehicleIds();
     /// As saveCustomVehicle; nothing for a vehicle that was never stored.
-    static void deleteVehicle(VehicleId id, std::function<void()> onRefused = {});
+    static void deleteVehicle(VehicleId id, std::function<void(Written)> onTrouble = {});
 
     /// The step.
     static int topSpeed();
@@ -72,7 +76,6 @@ public:
     static std::string scenarioName();
     static void setScenarioName(std::string_view name);
 
-    enum class Written { YES, FAILED, REFUSED, PENDING };
     /// Tells whether the replay was written; if not, the slot keeps what it had. It is REFUSED if another window has
     /// changed the slot meanwhile, and the slots then show what the store holds. A host may tell only later how the
     /// write has ended: then it is PENDING, and `onLateEnd`, which should come from `reply`, is told once.
@@ -91,6 +94,8 @@ public:
 
     /// Whether a write of the store is under way, or is to be within a second.
     static bool isWriting();
+    /// Whether a change could not be written, and waits for the store to try again.
+    static bool isWaitingToWrite();
     /// Whether another window has stored what this one does not show, and this one has stored all that it has
     /// changed: then it can start afresh from the store and lose nothing. Reads the store again.
     static bool isBehindStore();

@@ -1,5 +1,8 @@
 #include "app/vehicle_collection.h"
 
+#include <cctype>
+#include <set>
+
 #include "app/recording/stored_form.h"
 #include "app/save.h"
 #include "framework/edition.h"
@@ -116,15 +119,15 @@ TEST_F(VehicleCollectionTest, AChangeReachesTheVehicleActedOnThoughAnotherWindow
         trailers.erase(trailers.begin());
     });
     int refusals = 0;
-    vehicles->save(FIRST_CUSTOM + 1, tractorNamed("T"), trailerMarked('c'), [&] { ++refusals; });
-    vehicles->deleteIndex(0, [&] { ++refusals; }); // which the other window has deleted already
+    vehicles->save(FIRST_CUSTOM + 1, tractorNamed("T"), trailerMarked('c'), [&](Save::Written) { ++refusals; });
+    vehicles->deleteIndex(0, [&](Save::Written) { ++refusals; }); // which the other window has deleted already
     EXPECT_EQ(refusals, 0);
 
     changeElsewhere(
         [](amf::Array&, amf::Array& trailers) { trailers[0] = amf::decode(encodeRecord(trailerMarked('x'))); });
-    vehicles->save(FIRST_CUSTOM, tractorNamed("T"), trailerMarked('d'), [&] { ++refusals; });
+    vehicles->save(FIRST_CUSTOM, tractorNamed("T"), trailerMarked('d'), [&](Save::Written) { ++refusals; });
     EXPECT_EQ(refusals, 1);
-    vehicles->deleteIndex(0, [&] { ++refusals; });
+    vehicles->deleteIndex(0, [&](Save::Written) { ++refusals; });
     EXPECT_EQ(refusals, 2);
     restart();
     EXPECT_EQ(customs(), "Tx");
@@ -141,17 +144,64 @@ TEST_F(VehicleCollectionTest, ANewVehicleIsStoredOnceThoughAWriteThatTookPlaceWa
     EXPECT_EQ(customs(), "NewN");
 }
 
-TEST_F(VehicleCollectionTest, VehiclesStoredWithoutAnIdentityAreGivenOne) {
+/// Stores custom vehicles as an older version did, or another program, with the identity given if there is one.
+void storeVehicles(const std::vector<std::pair<std::string, std::optional<amf::Value>>>& vehicles) {
+    amf::Array tractors, trailers;
+    for (const auto& [name, id] : vehicles) {
+        amf::Value tractor = amf::decode(encodeRecord(tractorNamed(name)));
+        if (id) std::get<amf::TypedObject>(tractor).members.push_back({"vehicleId", *id});
+        tractors.push_back(std::move(tractor));
+        trailers.push_back(amf::decode(encodeRecord(trailerMarked(static_cast<char>(std::tolower(name[0]))))));
+    }
     Store store{std::string(Save::SAVE_NAME)};
-    store.set("tractors",
-              amf::Array{amf::decode(encodeRecord(tractorNamed("A"))), amf::decode(encodeRecord(tractorNamed("A")))});
-    store.set("trailers",
-              amf::Array{amf::decode(encodeRecord(trailerMarked('a'))), amf::decode(encodeRecord(trailerMarked('a')))});
+    store.set("tractors", std::move(tractors));
+    store.set("trailers", std::move(trailers));
+    store.flush();
+}
+
+TEST_F(VehicleCollectionTest, TractorsStoredWithoutIdentitiesAreKnownAlikeInEveryWindowAndReadingWritesNothing) {
+    storeVehicles({{"A", {}}, {"A", {}}, {"B", {}}});
     restart();
-    save(1, "B");
-    vehicles->deleteIndex(0);
+    const std::vector<Save::VehicleId> ids = Save::getVehicleIds();
+    EXPECT_FALSE(Save::isWriting());
+    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 3u);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 0), 0);
+    restart(); // as another window that opens the same store before this one has written
+    EXPECT_EQ(Save::getVehicleIds(), ids);
+
+    vehicles->deleteIndex(0); // the other of the two alike keeps its identity
+    save(0, "C");
     restart();
-    EXPECT_EQ(customs(), "BB");
+    EXPECT_EQ(customs(), "CCBb");
+}
+
+TEST_F(VehicleCollectionTest, AnEditOrADeleteActsOnTheTractorShownAndOnlyOnItWhateverIdentityItHolds) {
+    // The second one shares the first one's identity, or holds none that can be used.
+    const std::pair<const char*, amf::Value> held[] = {
+        {"1", 1.0},
+        {"1.5", 1.5},
+        {"a text", std::string("1")},
+        {"NaN", NOT_A_NUMBER},
+        {"0", 0.0},
+        {"0.5", 0.5},
+        {"-1", -1.0},
+        {"2^53", 0x1p53},
+        {"2^60", 0x1p60},
+    };
+    for (const auto& [what, second] : held) {
+        SCOPED_TRACE(what);
+        memory.blocks.clear();
+        startEngine();
+        storeVehicles({{"A", 1.0}, {"B", second}});
+        restart();
+        save(1, "C");
+        restart();
+        EXPECT_EQ(customs(), "AaCC");
+        vehicles->deleteIndex(1);
+        save(0, "D");
+        restart();
+        EXPECT_EQ(customs(), "DD");
+    }
 }
 
 TEST_F(VehicleCollectionTest, TheSelectionIsClampedAtFirstAndThenCheckedStoredAndAnnounced) {

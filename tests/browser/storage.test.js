@@ -276,6 +276,9 @@ test('two tabs keep what each has saved, whichever writes later and however eith
       await user.press('Truck');
       await user.press('Edit');
       await user.press('New');
+      // Until the store tries the failed write again, a change waits for it, and says so once.
+      await user.see('Not saved yet');
+      await user.press('Close');
       await user.page.evaluate(() => window.failsAfterCommit = false);
       await user.press('Back');
       await user.press('Truck');
@@ -374,3 +377,24 @@ test('a tab keeps an attempt whose save is refused, says so of a refused delete,
       assert.equal(await one.page.evaluate(() => quillane.resumed()), false);
     });
 
+test('while another tab holds the store, a tractor step says once that it is not saved yet, and is saved later',
+    async t => {
+  const [one, two] = await twoTabs(t);
+  await one.press('Truck');
+  await one.press('Edit');
+  await one.press('New');
+  await writtenOut(one);
+  await two.page.evaluate(holdDatabase, 4000);
+  await one.press('Arrow', 3); // the wheelbase, longer
+  await one.see('Not saved yet');
+  await one.press('Close');
+  await one.press('Arrow', 3);
+  await one.frames(180, 60);
+  assert.equal(await one.shows('Not saved yet'), false);
+  await one.frames(660, 60); // the hold ends, and the store tries again
+  await writtenOut(one);
+  const checker = await play(t, {...DESKTOP, context: one.page.context()});
+  await checker.press('Truck');
+  await checker.press('Edit');
+  await checker.see('21');
+});

@@ -156,6 +156,39 @@ TEST_F(TractorSetup, ANameIsSavedOnItsOwnRowWhenAnotherRowIsClicked) {
     EXPECT_EQ(stored[0]->name, "A name that is far too lo");
 }
 
+TEST_F(TractorSetup, WhileTheStorageCannotBeWrittenEachStepWaitsForItOnceIsToldOfOnceAndIsWrittenLater) {
+    clickText("New");
+    memory.writes = hosts::MemoryStorage::Writes::FAIL; // as while another program holds the store for long
+    memory.writeCount = 0;
+    press(WHEELBASE, 1);
+    frames(FRAMES_PER_SECOND);
+    EXPECT_EQ(memory.writeCount, 1) << "each try waits for storage";
+    EXPECT_TRUE(showsText("Not saved yet"));
+    clickText("Close");
+    press(WHEELBASE, 2);
+    press(TURNING_DIAMETER, 1);
+    frames(FRAMES_PER_SECOND);
+    EXPECT_EQ(memory.writeCount, 4);
+    EXPECT_FALSE(showsText("Not saved yet"));
+
+    memory.writes = hosts::MemoryStorage::Writes::SUCCEED;
+    frames(10 * FRAMES_PER_SECOND);
+    const auto stored = Save::getTractors();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0]->wheelBase(), 21.5);
+    EXPECT_EQ(stored[0]->minimumTurningDiameter(), 49);
+    restart();
+    ASSERT_EQ(Save::getTractors().size(), 1u);
+    EXPECT_EQ(Save::getTractors()[0]->wheelBase(), 21.5);
+
+    memory.writes = hosts::MemoryStorage::Writes::FAIL; // told again, since all had been written
+    open();
+    clickText("[Custom]", 1);
+    press(WHEELBASE, 1);
+    frames();
+    EXPECT_TRUE(showsText("Not saved yet"));
+}
+
 TEST_F(TractorSetup, BackAnswersTheDeleteQuestionBeforeItLeavesTheScreen) {
     if constexpr (IS_WEB) GTEST_SKIP() << "Only the mobile edition asks";
     clickText("New");

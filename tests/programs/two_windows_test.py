@@ -9,6 +9,7 @@ import glob
 import os
 import random
 import resource
+import shutil
 import signal
 import struct
 import sys
@@ -26,6 +27,8 @@ SLOTS = 7 if IS_MOBILE else 10
 SAVE_ERROR = "Unable to save. The storage may be full or read-only."
 REFUSAL = "Unable to save: another window has changed this slot meanwhile."
 STORE = "Orvessa"
+# Written by an older version, whose custom tractors held no identity: "Alpha" and "Beta".
+OLDER_STORE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "two-tractors-without-identity.store")
 MAX_TRACTORS = 3  # so that the list of tractors shows them all
 FIRST_SEED = int(os.environ.get("QUILLANE_SEED", 1))
 SEEDS = range(FIRST_SEED, FIRST_SEED + int(os.environ.get("QUILLANE_SEEDS", 4)))  # scripts/soak runs many more
@@ -104,7 +107,7 @@ class Window(ScriptTool):
             resource.prlimit(self.tool.pid, resource.RLIMIT_NOFILE, (free[2], self.limit[1]))
         else:
             resource.prlimit(self.tool.pid, resource.RLIMIT_NOFILE, self.limit)
-            self.ask("frames 40")  # in which the store makes good what has failed
+            self.ask("frames 620")  # in which the store tries again, and makes good what has failed
 
 
 def shown_name(row):
@@ -148,6 +151,32 @@ class TwoWindowsTest(unittest.TestCase):
         for seed in SEEDS:
             with self.subTest(seed=seed), tempfile.TemporaryDirectory() as home:
                 self.interleave(random.Random(seed), home)
+
+    def test_windows_that_open_an_older_store_agree_on_its_tractors(self):
+        """Both read the store before either writes, and each deletes one tractor: neither delete is lost."""
+        with tempfile.TemporaryDirectory() as home:
+            shutil.copy(OLDER_STORE, os.path.join(home, STORE))
+            with open(os.path.join(home, STORE + ".lock"), "w+b") as lock:
+                fcntl.lockf(lock, fcntl.LOCK_EX)  # so that neither can write yet
+                windows = [Window(home), Window(home)]
+                for window in windows:
+                    window.click("Truck")
+                    window.click("Edit", frames=10)
+            for window, name in zip(windows, ["Alpha", "Beta"]):
+                window.click(name, -1, frames=5)  # its row, drawn over the name field
+                window.click("Delete", frames=5)
+                if IS_MOBILE:
+                    window.click("Delete", -1, frames=5)  # in the question
+                window.ask("frames 700")  # in which the store tries again
+                shown = window.texts()
+                self.assertNotIn("Error", shown)
+                self.assertNotIn(name, shown)
+            for window in windows:
+                self.assertEqual(window.close()[1], 0)
+            with Window(home) as checker:
+                checker.click("Truck")
+                checker.click("Edit", frames=10)
+                self.assertFalse({"Alpha", "Beta"} & set(checker.texts()))
 
     @staticmethod
     def expected(slots):
@@ -258,6 +287,8 @@ class TwoWindowsTest(unittest.TestCase):
                 window.click("Truck")
                 window.click("Edit", frames=10)
                 window.click("New", frames=5)
+                if failing:  # which the learner is told of once
+                    window.click("Close")
                 window.click("Back", frames=10)
                 tractors += 1
                 window.click("Truck")

@@ -206,6 +206,7 @@ void Store::endWrite(bool hasWorked) {
     Write written = std::move(*writing_);
     writing_.reset();
     if (hasWorked && written.checksum != 0) {
+        hasFailed_ = false;
         stored_ = std::move(written.data);
         storedChecksum_ = written.checksum;
         while (!changes_.empty() && changes_.front().id <= written.lastChange) {
@@ -230,12 +231,19 @@ void Store::endWrite(bool hasWorked) {
 
 void Store::onWriteFailed() {
     if (!std::exchange(isFailureLogged_, true)) trace("The store ", name_, " could not be written");
+    hasFailed_ = true;
+    // What the write held waits for the retry, rather than for the flush that was due within a second: under a lock
+    // that another program keeps, each try waits for it, and one change is to wait once. A later change is due again.
+    isFlushDueSoon_ = false;
+    ++failureCount_;
     flushAfter(RETRY_DELAY, isRetryDue_);
 }
 
 void Store::flushAfter(double milliseconds, bool& isDue) {
     if (std::exchange(isDue, true)) return;
-    setTimeout(this, milliseconds, [this, &isDue] {
+    const bool isPutOffByFailure = &isDue == &isFlushDueSoon_;
+    setTimeout(this, milliseconds, [this, &isDue, isPutOffByFailure, failures = failureCount_] {
+        if (isPutOffByFailure && failures != failureCount_) return;
         isDue = false;
         flush();
     });

@@ -63,9 +63,13 @@ public:
     /// change of its own that it has refused. Reads the store again to find out.
     bool isBehind();
 
+    /// Whether a write has failed since the store was last written, and what is changed waits for it to try again.
+    bool isWaitingToRetry() const { return hasFailed_ && isChanged(); }
+
     /// Writes the store if it is changed, and returns whether that worked; it never throws. After a failure the store
-    /// is still changed, and tries again now and then. If the host reports a failure only later, `onLateFailure` is
-    /// called between frames.
+    /// is still changed, and tries again now and then; what the failed write held is not written within a second of
+    /// its change as it is otherwise, so that one change waits for storage once. If the host reports a failure only
+    /// later, `onLateFailure` is called between frames.
     bool flush(std::function<void()> onLateFailure = {});
 
 private:
@@ -109,6 +113,8 @@ private:
     bool isFlushWaiting_ = false;
 
     bool isFailureLogged_ = false; // since the last change
+    bool hasFailed_ = false;       // since the last write that worked
+    std::uint64_t failureCount_ = 0;
     bool isFlushDueSoon_ = false;
     bool isRetryDue_ = false;
 };

@@ -48,8 +48,10 @@ private:
     void onPressNew();
     void onPressDelete();
     void confirmDelete();
-    /// Once, however many changes another window has made pointless.
-    void showRefusal();
+    /// Tells the learner of a change that the store has refused, or has not written yet. Each of them once, however
+    /// many changes come to the same: until it has written again, for the second.
+    void onStoreTrouble(Save::Written trouble);
+    std::function<void(Save::Written)> troubleReply();
     void onKeyDown(KeyEvent& event);
     void onPressBack();
 
@@ -67,6 +69,7 @@ private:
     bool isFillingSteppers_ = false;
     Watched<kit::Alert> deleteQuestion_;
     Watched<kit::Alert> refusal_;
+    bool isUnwrittenTold_ = false;
 
     std::shared_ptr<kit::Header> header_;
     std::shared_ptr<kit::Button> btnBack_, btnNew_, btnDelete_;
