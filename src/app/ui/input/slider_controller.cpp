@@ -14,6 +14,8 @@ constexpr double LEAST_LENGTH = 110;
 /// The lot's row of check boxes along the stage's foot, which is at most 29 deep on the lowest stages, and a little
 /// room above it. A thumb at rest keeps above it.
 constexpr double FOOT_ROOM = 36;
+/// However low the stage, a slider stays large enough to be seen and touched.
+constexpr double LEAST_SCALE = 0.25;
 
 } // namespace
 
@@ -49,7 +51,7 @@ double SliderController::sliderLength(double stageHeight) {
 double SliderController::sliderScale(double stageHeight, double thumbSide) {
     // From the top of the thumb's travel, level with the foot of those buttons, to the foot of the thumb at rest.
     const double atFullSize = OVERSHOOT + (sliderLength(stageHeight) + thumbSide) / 2;
-    return std::clamp((stageHeight - FOOT_ROOM - HEADROOM) / atFullSize, 0.0, 1.0);
+    return std::clamp((stageHeight - FOOT_ROOM - HEADROOM) / atFullSize, LEAST_SCALE, 1.0);
 }
 
 double SliderController::sliderTop(double stageHeight, double thumbSide) {
