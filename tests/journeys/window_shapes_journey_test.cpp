@@ -35,7 +35,6 @@ struct ShownControl {
     Rect box;
     std::string name;
     bool isOfTheLot = false;
-    bool isASlider = false;
 };
 
 /// What the learner can read or touch: buttons, check boxes, fields, labels and titles, each as a whole.
@@ -54,7 +53,7 @@ void findControls(const DisplayObject& object, std::vector<ShownControl>& found)
         for (const auto& child : static_cast<const Sprite&>(object).children()) findControls(*child, parts);
         Extent slider;
         for (const ShownControl& part : parts) slider.include(part.box, {});
-        if (!parts.empty()) found.push_back({slider.rect(), "a slider", false, true});
+        if (!parts.empty()) found.push_back({slider.rect(), "a slider"});
     } else if (const auto* container = dynamic_cast<const Sprite*>(&object)) {
         for (const auto& child : container->children()) findControls(*child, found);
     }
@@ -174,8 +173,6 @@ protected:
             EXPECT_TRUE(one->isOfTheLot || within(one->box, stage))
                 << one->name << " at " << describe(one->box) << " on a stage of " << describe(stage);
             for (auto other = std::next(one); other != controls.end(); ++other) {
-                // The sliders stand over the lot, and on the lowest stages over the first spaces' check boxes too.
-                if (one->isOfTheLot != other->isOfTheLot && (one->isASlider || other->isASlider)) continue;
                 EXPECT_FALSE(overlaps(one->box, other->box)) << one->name << " at " << describe(one->box) << " and "
                                                              << other->name << " at " << describe(other->box);
             }
@@ -194,13 +191,18 @@ TEST_P(ControlsInWindowShapes, NoControlOverlapsAnotherOrRunsPastTheStage) {
     clickText("Lot");
     drive(5);
     expectControlsApart("driving");
+    // The thumbs as high as they go: full speed ahead on full right lock.
+    hold(1, 1);
+    frames(5);
+    expectControlsApart("driving, held at the top");
+    letGo();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ControlsInWindowShapes,
                          testing::Values(Size{320, 480}, Size{320, 640}, Size{340, 800}, Size{320, 1600},
                                          Size{400, 800}, Size{1080, 2400}, Size{800, 600}, Size{1024, 600},
                                          Size{1280, 720}, Size{1920, 1080}, Size{2400, 1080}, Size{900, 300},
-                                         Size{2000, 400}, Size{1600, 320}),
+                                         Size{1000, 220}, Size{2000, 400}, Size{1600, 320}),
                          [](const auto& info) {
                              return concat(toInt(info.param.width), "x", toInt(info.param.height));
                          });

@@ -11,6 +11,11 @@ constexpr double SETUP_ALPHA = 0.8;
 /// On a very low stage the sliders are shorter, so that the buttons along its top stay within reach.
 constexpr double HEADROOM = 72;
 constexpr double LEAST_LENGTH = 110;
+/// The lot's row of check boxes along the stage's foot, which is at most 29 deep on the lowest stages, and a little
+/// room above it. A thumb at rest keeps above it.
+constexpr double FOOT_ROOM = 36;
+/// However low the stage, a slider stays large enough to be seen and touched.
+constexpr double LEAST_SCALE = 0.25;
 
 } // namespace
 
@@ -43,19 +48,37 @@ double SliderController::sliderLength(double stageHeight) {
     return std::clamp(stageHeight - PADDING - OVERSHOOT - HEADROOM, LEAST_LENGTH, LENGTH);
 }
 
-double SliderController::restingThumbTop(double stageHeight, double thumbSide) {
-    return stageHeight - PADDING - sliderLength(stageHeight) / 2 - thumbSide / 2;
+double SliderController::sliderScale(double stageHeight, double thumbSide) {
+    // From the top of the thumb's travel, level with the foot of those buttons, to the foot of the thumb at rest.
+    const double atFullSize = OVERSHOOT + (sliderLength(stageHeight) + thumbSide) / 2;
+    return std::clamp((stageHeight - FOOT_ROOM - HEADROOM) / atFullSize, LEAST_SCALE, 1.0);
 }
 
+double SliderController::sliderTop(double stageHeight, double thumbSide) {
+    const double scale = sliderScale(stageHeight, thumbSide);
+    if (scale < 1) return HEADROOM + OVERSHOOT * scale;
+    return stageHeight - PADDING - sliderLength(stageHeight);
+}
+
+double SliderController::restingThumbTop(double stageHeight, double thumbSide) {
+    const double scale = sliderScale(stageHeight, thumbSide);
+    return sliderTop(stageHeight, thumbSide) + (sliderLength(stageHeight) - thumbSide) / 2 * scale;
+}
+
+/// Thumb and track are drawn smaller alike, so that a touch moves the thumb as it would at full size.
 void SliderController::placeSliders() {
-    const double bottom = stage_->stageHeight() - PADDING;
-    const double length = sliderLength(stage_->stageHeight());
+    const double stageHeight = stage_->stageHeight(), length = sliderLength(stageHeight);
     for (CustomSlider* slider : sliders()) {
+        slider->setScale(1);
         slider->setHeight(length);
         slider->validate();
+        slider->setScale(sliderScale(stageHeight, slider->thumb().height()));
     }
-    speedSlider_->setPosition(PADDING, bottom - length);
-    turningSlider_->setPosition(stage_->stageWidth() - turningSlider_->width() - PADDING, bottom - length);
+    const auto topOf = [stageHeight](const CustomSlider& slider) {
+        return sliderTop(stageHeight, slider.thumb().height());
+    };
+    speedSlider_->setPosition(PADDING, topOf(*speedSlider_));
+    turningSlider_->setPosition(stage_->stageWidth() - turningSlider_->width() - PADDING, topOf(*turningSlider_));
 }
 
 void SliderController::advanceFrame(double) {

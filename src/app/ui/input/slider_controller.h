@@ -23,6 +23,9 @@ public:
 
     /// Where the top of a thumb of that side stands while its slider is let go, on a stage of that height.
     static double restingThumbTop(double stageHeight, double thumbSide);
+    /// How large a slider with a thumb of that side is drawn on a stage of that height: 1 unless the stage is too low
+    /// for its thumb to rest clear of both the buttons along the top and the lot's check boxes along the foot.
+    static double sliderScale(double stageHeight, double thumbSide);
 
     void init(AbstractVehicle& vehicle, Stage& stage) override;
     void advanceFrame(double seconds) override;
@@ -39,6 +42,7 @@ private:
     std::shared_ptr<CustomSlider> makeSlider(std::string_view thumbStyleName);
     std::array<CustomSlider*, 2> sliders() const { return {speedSlider_.get(), turningSlider_.get()}; }
     static double sliderLength(double stageHeight);
+    static double sliderTop(double stageHeight, double thumbSide);
     void placeSliders();
     void steer();
     void drive();
