@@ -179,8 +179,12 @@ TEST_F(ReplaySlots, AFailedWriteIsReportedAndKeepsTheSlot) {
     drive(5);
     openList("Save Replay");
     clickText("1. Sample");
+    memory.writeCount = 0;
     enterName("Lost");
     expectFailure();
+    // Under a lock that another program keeps, each try waits for it: the save and its undoing are one wait.
+    frames(FRAMES_PER_SECOND);
+    EXPECT_EQ(memory.writeCount, 1);
 
     // The attempt goes on, and can be saved whole.
     memory.writes = Writes::SUCCEED;

@@ -143,7 +143,8 @@ void Store::change(Change change, std::function<void()> onRefused, std::function
     change(data_);
     changes_.push_back({++lastChange_, std::move(change), std::move(onRefused), std::move(onWritten)});
     isFailureLogged_ = false;
-    flushAfter(FLUSH_DELAY, isFlushDueSoon_);
+    // One that comes of a failure, such as the undoing of a save that has failed, waits for the retry with it.
+    if (!isFailureFresh_) flushAfter(FLUSH_DELAY, isFlushDueSoon_);
 }
 
 bool Store::flush(std::function<void()> onLateFailure) {
@@ -236,6 +237,7 @@ void Store::onWriteFailed() {
     // that another program keeps, each try waits for it, and one change is to wait once. A later change is due again.
     isFlushDueSoon_ = false;
     ++failureCount_;
+    if (!std::exchange(isFailureFresh_, true)) setTimeout(this, 0, [this] { isFailureFresh_ = false; });
     flushAfter(RETRY_DELAY, isRetryDue_);
 }
 

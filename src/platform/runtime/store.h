@@ -67,9 +67,9 @@ public:
     bool isWaitingToRetry() const { return hasFailed_ && isChanged(); }
 
     /// Writes the store if it is changed, and returns whether that worked; it never throws. After a failure the store
-    /// is still changed, and tries again now and then; what the failed write held is not written within a second of
-    /// its change as it is otherwise, so that one change waits for storage once. If the host reports a failure only
-    /// later, `onLateFailure` is called between frames.
+    /// is still changed, and tries again now and then; what the failed write held, and what is changed as the failure
+    /// is told, is not written within a second of its change as it is otherwise, so that one change waits for storage
+    /// once. If the host reports a failure only later, `onLateFailure` is called between frames.
     bool flush(std::function<void()> onLateFailure = {});
 
 private:
@@ -115,6 +115,7 @@ private:
     bool isFailureLogged_ = false; // since the last change
     bool hasFailed_ = false;       // since the last write that worked
     std::uint64_t failureCount_ = 0;
+    bool isFailureFresh_ = false; // from a failed write until the timers run next
     bool isFlushDueSoon_ = false;
     bool isRetryDue_ = false;
 };
