@@ -227,6 +227,11 @@ std::function<void()> troubleIf(const std::function<void(Save::Written)>& onTrou
     return [onTrouble, trouble] { onTrouble(trouble); };
 }
 
+/// Writes the store now, and tells `onTrouble` if the write fails, at once or later.
+void flushTellingFailure(const std::function<void(Save::Written)>& onTrouble) {
+    if (!store().flush(troubleIf(onTrouble, Save::Written::FAILED)) && onTrouble) onTrouble(Save::Written::FAILED);
+}
+
 /// What the learner has seen of the vehicle.
 std::optional<StoredVehicle> shownVehicle(Save::VehicleId id) {
     return vehicleIn(listOf(TRACTORS), listOf(TRAILERS), id);
@@ -315,7 +320,7 @@ void Save::saveCustomVehicle(const TractorProperties& tractor, const TrailerProp
         return true;
     };
     store().change(save, troubleIf(onTrouble, Written::REFUSED));
-    if (!store().flush(troubleIf(onTrouble, Written::FAILED)) && onTrouble) onTrouble(Written::FAILED);
+    flushTellingFailure(onTrouble);
 }
 
 std::vector<std::optional<TractorProperties>> Save::getTractors() {
@@ -347,7 +352,7 @@ void Save::deleteVehicle(VehicleId id, std::function<void(Written)> onTrouble) {
             },
             troubleIf(onTrouble, Written::REFUSED));
     }
-    if (!store().flush(troubleIf(onTrouble, Written::FAILED)) && onTrouble) onTrouble(Written::FAILED);
+    flushTellingFailure(onTrouble);
 }
 
 int Save::topSpeed() {

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <thread>
 #include <utility>
@@ -52,11 +51,7 @@ public:
         }();
         const int error = errno;
         if (file >= 0) ::close(file);
-        if (!isRead) {
-            const std::string reason = concat("Cannot read ", path_, ": ", std::strerror(error));
-            if (isShortage(error)) throw ShortageError(reason);
-            throw IoError(reason);
-        }
+        if (!isRead) throwReadError(path_, error);
         return end;
     }
 

@@ -43,12 +43,6 @@ private:
     throw IoError(concat("Cannot ", verb, " ", path, ": ", reason));
 }
 
-/// With the reason that errno gives.
-[[noreturn]] void failWith(int error, std::string_view verb, const std::string& path) {
-    if (isShortage(error)) throw ShortageError(concat("Cannot ", verb, " ", path, ": ", std::strerror(error)));
-    fail(verb, path, std::strerror(error));
-}
-
 bool writeAll(const Descriptor& file, ByteView contents) {
     while (!contents.empty()) {
         const ssize_t count = ::write(file.get(), contents.data(), contents.size());
@@ -126,6 +120,11 @@ bool isShortage(int error) {
     return error == EMFILE || error == ENFILE || error == ENOMEM;
 }
 
+void throwReadError(const std::string& path, int error) {
+    if (isShortage(error)) throw ShortageError(concat("Cannot read ", path, ": ", std::strerror(error)));
+    fail("read", path, std::strerror(error));
+}
+
 FileEntry::FileEntry(std::string_view path) {
     if (path.empty()) return;
     std::error_code ignored;
@@ -172,14 +171,14 @@ Bytes readFile(const std::string& path, std::size_t maxSize) {
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status {};
-    if (!file.isOpen() || ::fstat(file.get(), &status) != 0) failWith(errno, "read", path);
+    if (!file.isOpen() || ::fstat(file.get(), &status) != 0) throwReadError(path, errno);
     if (!S_ISREG(status.st_mode)) fail("read", path, "Not a regular file");
     if (static_cast<std::uint64_t>(status.st_size) > maxSize) fail("read", path, "File too large");
 
     Bytes contents(status.st_size);
     for (std::size_t done = 0; done < contents.size();) {
         const ssize_t count = ::read(file.get(), contents.data() + done, contents.size() - done);
-        if (count < 0 && errno != EINTR) failWith(errno, "read", path);
+        if (count < 0 && errno != EINTR) throwReadError(path, errno);
         if (count == 0) contents.resize(done);
         if (count > 0) done += count;
     }

@@ -46,6 +46,8 @@ private:
 
 /// Whether an errno tells of a shortage of the program's own means, descriptors or memory, rather than of the file.
 bool isShortage(int error);
+/// Throws an IoError that names the file and the reason that the errno gives, or a ShortageError if it is one.
+[[noreturn]] void throwReadError(const std::string& path, int error);
 
 /// The whole of a regular file of at most `maxSize` bytes; anything else, a pipe included, is refused at once.
 /// Throws an IoError that names the file and the reason, a ShortageError if it is one.

@@ -120,15 +120,17 @@ bool Store::isBehind() {
     } catch (const Error&) {
         // It is for the next write to set aside, and what this program shows is all that can be kept of it.
     }
-    amf::TypedObject next = stored_;
-    for (const Pending& pending : changes_) pending.change(next);
-    return !amf::haveSameContents(next, data_);
+    return !amf::haveSameContents(storedWithChanges(), data_);
 }
 
 void Store::follow(std::string_view key) {
+    setIn(data_, key, storedWithChanges()[key]);
+}
+
+amf::TypedObject Store::storedWithChanges() const {
     amf::TypedObject next = stored_;
     for (const Pending& pending : changes_) pending.change(next);
-    setIn(data_, key, next[key]);
+    return next;
 }
 
 void Store::set(std::string_view key, amf::Value value) {

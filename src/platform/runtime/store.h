@@ -91,6 +91,8 @@ private:
     /// Takes a block that another program has written as what storage holds. Throws a FormatError if it is damaged,
     /// an IoError if it cannot be read, and a ShortageError if it cannot be read now.
     void takeStored(const IStorage::Found& block);
+    /// What storage holds by the last write or read, with the changes that it may not have yet.
+    amf::TypedObject storedWithChanges() const;
     std::optional<IStorage::Rewritten> rewrite(const IStorage::Found* stored);
     void endWrite(bool hasWorked);
     void onWriteFailed();
