@@ -15,6 +15,7 @@
 #include "hosts/headless/driver.h"
 #include "pilot.h"
 #include "probes.h"
+#include "twin.h"
 
 namespace quillane::bench {
 
@@ -78,11 +79,9 @@ int trailersInSight() {
     }));
 }
 
-/// Over five minutes of the drive. It is the thread's own time, to which other work on the machine adds little.
-double secondsPerFrame(Pilot& pilot) {
-    std::vector<double> samples(5 * MINUTE / SECOND);
-    for (double& sample : samples) sample = secondsTakenBy([&] { pilot.drive(SECOND); }, CLOCK_THREAD_CPUTIME_ID);
-    return median(samples) / SECOND;
+/// In the thread's own time, to which other work on the machine adds little.
+double timeSecondOfDriving(Pilot& pilot) {
+    return secondsTakenBy([&] { pilot.drive(SECOND); }, CLOCK_THREAD_CPUTIME_ID);
 }
 
 long allocationsOf(auto&& work) {
@@ -111,12 +110,19 @@ Readings chooseFullestLot() {
 }
 
 Readings driveForAnHour() {
+    constexpr int SAMPLES = 5 * MINUTE / SECOND;
     Run run;
     run.pilot.setOff();
-    const double early = secondsPerFrame(run.pilot);
-    run.pilot.drive(55 * MINUTE);
-    const double late = secondsPerFrame(run.pilot);
-    return {{"frame", early}, {"slowing", late / early - 1}};
+    // The same drive, 55 minutes on. A window of it and one at the start, timed one after the other, would compare
+    // the machine's pace at two moments as much as the program's.
+    Twin later([&run] { run.pilot.drive(55 * MINUTE); }, [&run] { return timeSecondOfDriving(run.pilot); });
+    std::vector<double> early, late;
+    for (int sample = 0; sample < SAMPLES; ++sample) {
+        late.push_back(later.ask());
+        early.push_back(timeSecondOfDriving(run.pilot));
+    }
+    const double frame = median(early) / SECOND;
+    return {{"frame", frame}, {"slowing", median(late) / SECOND / frame - 1}, {"samples", SAMPLES}};
 }
 
 Readings countWork() {

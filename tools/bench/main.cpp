@@ -59,8 +59,10 @@ Edition measure(const char* name) {
 
 bool printFrame(const Edition& edition) {
     const double frame = edition.hour.at("frame"), slowing = edition.hour.at("slowing");
-    std::printf("%.0f times real time (%.1f microseconds, %.0f parked trailers); %+.0f%% after an hour",
-                SECONDS_PER_FRAME / frame, frame * 1e6, edition.lot.at("trailers"), slowing * 100);
+    std::printf(
+        "%.0f times real time (%.1f microseconds, %.0f parked trailers); %+.0f%% after an hour, by turns; "
+        "medians of %.0f one-second samples",
+        SECONDS_PER_FRAME / frame, frame * 1e6, edition.lot.at("trailers"), slowing * 100, edition.hour.at("samples"));
     return SECONDS_PER_FRAME / frame >= 200 && std::abs(slowing) <= 0.2;
 }
 

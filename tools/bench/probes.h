@@ -10,7 +10,7 @@ namespace quillane::bench {
 
 /// Stores the settings of the lot with the most parked trailers, in which the other probes then find themselves.
 Readings chooseFullestLot();
-/// The time of a frame at the start of a drive, and an hour into it.
+/// The time of a frame at the start of a drive, and how much longer one takes an hour into it, the two timed by turns.
 Readings driveForAnHour();
 /// Allocations in a drive and in its replay, and the draw calls of both.
 Readings countWork();
