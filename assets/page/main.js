@@ -76,7 +76,7 @@ function listenToLifecycle(host, storage) {
   });
   addEventListener('blur', () => host.loseFocus());
   addEventListener('focus', resume);
-  addEventListener('pagehide', () => host.suspend());
+  addEventListener('pagehide', () => storage.whileLeaving(() => host.suspend())); // a reload included
   document.addEventListener('visibilitychange', () => document.hidden ? host.suspend() : resume());
   canvas.addEventListener('webglcontextlost', event => event.preventDefault()); // or it is never restored
   canvas.addEventListener('webglcontextrestored', () => host.restoreContext());

@@ -1,9 +1,13 @@
 // The store in IndexedDB, and what happens where that fails.
 
 import assert from 'node:assert/strict';
+import {mkdtemp, readdir, rm} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
+import path from 'node:path';
 import {test} from 'node:test';
 
-import {DESKTOP, PHONE, play} from './support/visitor.js';
+import {launchProfile} from './support/site.js';
+import {DESKTOP, PHONE, play, visit} from './support/visitor.js';
 
 /** Runs in the page: puts the given blocks, texts as their bytes, and resolves to all of them, bytes as texts. */
 function exchangeBlocks([databaseName, puts = {}]) {
@@ -39,6 +43,23 @@ test('a change that was not yet due is written when the page is hidden', async t
   assert.equal(await stored(), before);
   await user.setHidden(true);
   assert.notEqual(await stored(), before);
+});
+
+test('a setting changed just before the page is reloaded is kept, in either edition', async t => {
+  for (const device of [DESKTOP, PHONE]) {
+    await t.test(device.folder, async t => {
+      const user = await play(t, device);
+      await user.press('Truck');
+      await user.see('5');
+      await user.press('Arrow', 1); // the top speed's more arrow
+      await user.see('6');
+      await user.frames(6); // a tenth of a second: the store is to write it only after half a second
+      await user.reload();
+      await user.press('Truck');
+      await user.see('Top Speed:');
+      assert.equal(await user.shows('6'), true);
+    });
+  }
 });
 
 test('a damaged store is set aside, in the database of its own edition, and the next save works', async t => {
@@ -88,6 +109,99 @@ test('a damaged store that cannot be set aside is left as it is, and the save sa
   assert.deepEqual(others, {'Orvessa.unreadable-1': damaged});
   assert.match(fresh, /checksum/);
 });
+
+/** Runs in the page: puts bytes that do not compress under the key, so many that the browser keeps them in a file. */
+function putLargeBlock([databaseName, key, size]) {
+  return new Promise(resolve => {
+    indexedDB.open(databaseName).onsuccess = ({target: {result: database}}) => {
+      const transaction = database.transaction('blocks', 'readwrite');
+      const bytes = new Uint8Array(size);
+      for (let at = 0; at < size; at += 65536) crypto.getRandomValues(bytes.subarray(at, at + 65536));
+      transaction.objectStore('blocks').put(bytes, key);
+      transaction.oncomplete = () => resolve(database.close());
+    };
+  });
+}
+
+test('a store whose file the browser has lost is written anew by the next save', async t => {
+  const profile = await mkdtemp(path.join(tmpdir(), 'quillane-profile-'));
+  t.after(() => rm(profile, {recursive: true}));
+  const before = await visit(t, {...DESKTOP, context: await launchProfile(profile, DESKTOP.device)});
+  await before.loaded();
+  await before.setHidden(true);
+  await before.page.evaluate(putLargeBlock, ['quillane-web', 'Orvessa', 400_000]);
+  await before.page.context().close();
+  // As a cleaned profile, a disk tool or a copy of the database without them leaves it.
+  const files = (await readdir(profile, {recursive: true})).filter(file => file.endsWith('.indexeddb.blob'));
+  assert.notDeepEqual(files, []);
+  for (const file of files) await rm(path.join(profile, file), {recursive: true});
+
+  const user = await play(t, {...DESKTOP, context: await launchProfile(profile, DESKTOP.device)});
+  await trySaving(user);
+  await user.see('Truck'); // as it does once the replay is written
+  await user.reload();
+  assert.deepEqual(await rows(user), ['1. Recording 1', '2. Empty...', '3. Empty...']);
+  // Nothing of it can be kept.
+  assert.deepEqual(Object.keys(await user.page.evaluate(exchangeBlocks, ['quillane-web'])), ['Orvessa']);
+});
+
+/**
+ * Runs in the page before its scripts: the next `window.failingReads` reads of the store fail with the error that
+ * `window.readError` names, and abort their transaction, as the browser's do.
+ */
+function failReadsWhenTold() {
+  const get = IDBObjectStore.prototype.get;
+  IDBObjectStore.prototype.get = function(key) {
+    const request = get.call(this, key);
+    if (key === 'Orvessa' && window.failingReads > 0) {
+      --window.failingReads;
+      request.addEventListener('success', event => {
+        event.stopImmediatePropagation();
+        Object.defineProperty(request, 'error', {value: new DOMException('Read failed', window.readError)});
+        request.dispatchEvent(new Event('error'));
+        request.transaction.abort();
+      });
+    }
+    return request;
+  };
+}
+
+/** Runs in the page: keeps a copy of the web edition's store, or puts the copy back in its place. */
+function copyStore(putsBack) {
+  return new Promise(resolve => {
+    indexedDB.open('quillane-web').onsuccess = ({target: {result: database}}) => {
+      const store = database.transaction('blocks', 'readwrite').objectStore('blocks');
+      if (putsBack) store.put(window.copy, 'Orvessa');
+      else store.get('Orvessa').onsuccess = ({target: {result}}) => window.copy = result;
+      store.transaction.oncomplete = () => resolve(database.close());
+    };
+  });
+}
+
+test('a read that fails is tried again, and a store that stays unreadable is written anew from what the tab has',
+    async t => {
+      // What the write finds with the store that another tab has put back, one without the second replay.
+      const table = [
+        ['lost', 'NotReadableError', 1, ['1. First', '2. Second', '3. Third']],
+        ['failing', 'UnknownError', 99, ['1. First', '2. Second', '3. Third']],
+        ['failing once', 'UnknownError', 1, ['1. First', '2. Empty...', '3. Third']],
+      ];
+      for (const [what, error, count, expected] of table) {
+        await t.test(what, async t => {
+          const user = await play(t, {...DESKTOP, prepare: failReadsWhenTold});
+          await saveAndSee(user, '1. Save new recording...', 'First');
+          await user.page.evaluate(copyStore, false);
+          await saveAndSee(user, '2. Save new recording...', 'Second');
+          await user.page.evaluate(copyStore, true);
+          await user.page.evaluate(([error, count]) => Object.assign(window, {readError: error, failingReads: count}),
+                                   [error, count]);
+          await saveAndSee(user, '3. Save new recording...', 'Third');
+          await user.reload();
+          assert.deepEqual(await rows(user), expected);
+          assert.deepEqual(Object.keys(await user.page.evaluate(exchangeBlocks, ['quillane-web'])), ['Orvessa']);
+        });
+      }
+    });
 
 test('a replay beyond the quota shows the saving error, late as it comes', async t => {
   const user = await play(t, {...DESKTOP, prepare: () => {

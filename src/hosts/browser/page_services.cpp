@@ -1,5 +1,8 @@
 #include "hosts/browser/page_services.h"
 
+#include <string>
+#include <utility>
+
 #include "platform/runtime/errors.h"
 #include "platform/runtime/strings.h"
 
@@ -44,11 +47,31 @@ void PageServices::setClipboardText(const std::string& text) {
 
 // The storage
 
+namespace {
+
+/// A block that the page cannot read, such as one whose file the browser has lost: it has no bytes to set aside.
+class UnreadableBlock final : public IStorage::Found {
+public:
+    explicit UnreadableBlock(std::string reason) : reason_(std::move(reason)) {}
+    Bytes last(std::size_t) const override { throw IoError(reason_); }
+    Bytes all() const override { throw IoError(reason_); }
+
+private:
+    std::string reason_;
+};
+
+} // namespace
+
 std::optional<Bytes> PageServices::read(std::string_view name) {
     const auto block = storage_.call<JsValue>("read", std::string(name));
     if (block.isUndefined()) return std::nullopt;
+    if (isUnreadable(block)) throw IoError(block["reason"].as<std::string>());
     if (!block.instanceof (JsValue::global("Uint8Array"))) throw IoError(concat(name, " does not hold bytes"));
     return bytesOf(block);
+}
+
+bool PageServices::isUnreadable(const JsValue& block) const {
+    return storage_.call<bool>("isUnreadable", block);
 }
 
 std::optional<bool> PageServices::write(std::string_view name, Rewrite rewrite, std::function<void(bool)> onLateEnd) {
@@ -66,7 +89,16 @@ JsValue PageServices::rewriteBlock(const JsValue& stored) {
     // What is not bytes cannot be a block.
     const Bytes found = stored.instanceof (JsValue::global("Uint8Array")) ? bytesOf(stored) : Bytes();
     const FoundBytes block(found);
-    const auto rewritten = rewrite_ ? rewrite_(stored.isUndefined() ? nullptr : &block) : std::nullopt;
+    // Set aside as a damaged block is, but for its bytes, which the page cannot keep.
+    const bool isLost = isUnreadable(stored);
+    const UnreadableBlock unreadable(isLost ? stored["reason"].as<std::string>() : std::string());
+    const Found* given = nullptr;
+    if (isLost) {
+        given = &unreadable;
+    } else if (!stored.isUndefined()) {
+        given = &block;
+    }
+    const auto rewritten = rewrite_ ? rewrite_(given) : std::nullopt;
     if (!rewritten) return JsValue::null();
     JsValue answer = JsValue::object();
     answer.set("block", toTypedArray(ByteView(rewritten->bytes)));

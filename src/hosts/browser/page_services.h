@@ -21,7 +21,7 @@ public:
     std::optional<Bytes> read(std::string_view name) override;
     std::optional<bool> write(std::string_view name, Rewrite rewrite, std::function<void(bool)> onLateEnd) override;
     /// The page's call back from within a write: {block: a Uint8Array to write, setsAside}, or null to leave the block
-    /// as it is.
+    /// as it is. A block that the page could not read is damaged, but it has nothing to set aside.
     JsValue rewriteBlock(const JsValue& stored);
 
     Bytes readApplicationFile(std::string_view name) override;
@@ -42,6 +42,9 @@ public:
     void log(std::string_view line) override;
 
 private:
+    /// Whether the page gives it in the place of a block that it could not read.
+    bool isUnreadable(const JsValue& block) const;
+
     JsValue surface_;
     JsValue textEntry_;
     JsValue storage_;

@@ -34,11 +34,18 @@ await once(server.listen(0, '127.0.0.1'), 'listening');
 
 export const SITE = `http://127.0.0.1:${server.address().port}${PREFIX}`;
 
-export const browser = await chromium.launch({
+const LAUNCH = {
   executablePath: execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim(),
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic'],
   env: {...process.env, LC_ALL: 'C.UTF-8'}, // in the plain C locale it cannot give a download a name beyond ASCII
-});
+};
+
+export const browser = await chromium.launch(LAUNCH);
+
+/** A browser of its own whose one context keeps what the pages store in the folder, as a user's profile does. */
+export function launchProfile(folder, device) {
+  return chromium.launchPersistentContext(folder, {...LAUNCH, ...device});
+}
 
 after(async () => {
   await browser.close();
