@@ -215,11 +215,12 @@ void RecordingSaveLoadManager::onPressDelete(const SaveLoadEvent& event) {
         {{"No", [this] { setAlertShowing(false); }}, {"Yes", [this, slot = row.saveIndex] { deleteSlot(slot); }}});
 }
 
-/// The web edition writes the delete with the next flush, so that it may learn of a refusal only then.
+/// The web edition writes the delete with the next flush, so that it may learn of a refusal only then. The list stays
+/// the one it was, so that a drive can still be saved, also into the slot just freed.
 void RecordingSaveLoadManager::deleteSlot(int slot) {
     Save::deleteRecording(slot, reply(this, [this] { showTrouble(Save::Written::REFUSED); }));
     setAlertShowing(false);
-    IS_WEB ? refreshList() : reopenList(false);
+    IS_WEB ? refreshList() : reopenList(isSaveList_);
 }
 
 void RecordingSaveLoadManager::onPressInfo(const SaveLoadEvent& event) {
