@@ -181,7 +181,7 @@ TEST_F(ReplaySlots, AFailedWriteIsReportedAndKeepsTheSlot) {
 
         importFile(0, "other.qlx");
         expectFailure();
-        EXPECT_EQ(replayState() == ReplayState::NONE, failure == Writes::FAIL);
+        EXPECT_EQ(replayState(), ReplayState::NONE);
         memory.writes = Writes::SUCCEED;
         restart();
     }

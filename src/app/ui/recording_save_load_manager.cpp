@@ -227,14 +227,13 @@ void RecordingSaveLoadManager::onPressInfo(const SaveLoadEvent& event) {
     mainStage().add<RecordingInfoScreen>(*event.saveData, event.saveData->toString(), IS_WEB)->enableEvents();
 }
 
-bool RecordingSaveLoadManager::store(const SaveData& slot, std::function<void()> onWritten) {
+void RecordingSaveLoadManager::store(const SaveData& slot, std::function<void()> onWritten) {
     const auto onEnd = [this, onWritten = std::move(onWritten)](Save::Written outcome) {
         if (outcome != Save::Written::YES) return showTrouble(outcome);
-        if (onWritten) onWritten();
+        onWritten();
     };
     const Save::Written outcome = Save::saveRecording(slot, reply(this, onEnd));
     if (outcome != Save::Written::PENDING) onEnd(outcome);
-    return outcome == Save::Written::YES || outcome == Save::Written::PENDING;
 }
 
 /// The list shows what the slots hold now.
