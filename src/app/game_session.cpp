@@ -12,7 +12,6 @@ namespace {
 constexpr double FACING_LEFT = -PI / 2;
 constexpr double STEERING_INCREMENT = 0.01; // radians
 constexpr double ACCELERATION = 0.015;      // drawing units a frame, gained in a step
-constexpr double MOBILE_TOP_SPEED = 0.99;   // the share of the full speed that the mobile edition starts with
 constexpr double COLLISION_DOT_ALPHA = 0.85;
 
 double steeringLimit(const TractorProperties& tractor) {
@@ -90,7 +89,12 @@ void GameSession::setState(GameState state) {
     if (state == GameState::DRIVING) {
         // The lot stays as it is until the drive ends, so that a resize moves nothing against the rig, and its record
         // tells the stage that it was driven on.
-        if (!replay_) layout_.holdSize(layout_.stageWidth(), layout_.stageHeight(), layout_.dockHeight());
+        if (!replay_) {
+            layout_.holdSize(layout_.stageWidth(), layout_.stageHeight(), layout_.dockHeight());
+            // In pixels a step follows the lot's scale, which may have changed since the step was taken. The
+            // recording begins with the speed.
+            vehicleProps_->setMaxSpeed(speedOfStep(topSpeed_));
+        }
         arrowKeyDiagram_->hide();
         tractor_->resetRecording();
         tractor_->startRecording();
@@ -133,10 +137,10 @@ void GameSession::onVehicleSelected(const VehicleSelectedEvent& event) {
 }
 
 void GameSession::buildRig() {
-    // In pixels at this moment's scale. They are not rescaled with the lot.
-    const double topSpeed = (IS_WEB ? Save::topSpeed() * AppConstants::TOP_SPEED_STEP : MOBILE_TOP_SPEED) * maxSpeed();
-    vehicleProps_ = std::make_shared<VehicleProperties>(STEERING_INCREMENT, ACCELERATION * graphicsScale(), topSpeed,
-                                                        steeringLimit(tractorProps_));
+    // The acceleration is in pixels at this moment's scale, and is not rescaled with the lot.
+    topSpeed_ = Save::topSpeed();
+    vehicleProps_ = std::make_shared<VehicleProperties>(STEERING_INCREMENT, ACCELERATION * graphicsScale(),
+                                                        speedOfStep(topSpeed_), steeringLimit(tractorProps_));
     tractor_ = add<Tractor>(vehicleProps_, tractorProps_);
     trailer_ = add<Trailer>(trailerProps_, *tractor_);
     layout_.setRig(*tractor_, *trailer_);
@@ -171,6 +175,16 @@ void GameSession::reset() {
 
 double GameSession::maxSpeed() const {
     return AppConstants::MAX_SPEED * graphicsScale() * GameSessionLayout::UNIT_SCALE;
+}
+
+/// A replay runs at the speeds that it recorded, and the step waits for the next drive.
+void GameSession::setTopSpeed(int step) {
+    topSpeed_ = step;
+    if (vehicleProps_ && !replay_) vehicleProps_->setMaxSpeed(speedOfStep(step));
+}
+
+double GameSession::speedOfStep(int step) const {
+    return step * AppConstants::TOP_SPEED_STEP * maxSpeed();
 }
 
 std::array<framework::AdvancedCollisionBounds*, 3> GameSession::rigOutlines() const {

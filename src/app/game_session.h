@@ -68,6 +68,9 @@ public:
 
     /// The full speed at the present scale, in pixels a frame, of which the top speed is a share.
     double maxSpeed() const;
+    /// The top speed as a step of the full speed, 1 to 9; the stored one until it is set. The rig takes it at once, and
+    /// again at the start of every drive at the scale of its lot, so that a step is one speed in feet on every lot.
+    void setTopSpeed(int step);
     /// Where the collision marker is, while it shows.
     std::optional<Point> contact() const;
 
@@ -140,6 +143,8 @@ private:
     void onAddedToStage();
     void onVehicleSelected(const VehicleSelectedEvent& event);
     void buildRig();
+    /// Pixels a frame at the present scale.
+    double speedOfStep(int step) const;
     /// In the order in which they are tested: the cab's, the drive tyres' and the trailer's.
     std::array<framework::AdvancedCollisionBounds*, 3> rigOutlines() const;
 
@@ -185,6 +190,7 @@ private:
     std::shared_ptr<RecordingPlayer> recordingPlayer_;
     std::optional<Replay> replay_; // while one is loaded
 
+    int topSpeed_ = 0;         // a step, from the first `loadVehicle` on
     int collisionAmnesty_ = 0; // frames to go without a test
     GameState state_ = GameState::SETUP;
 };

@@ -20,13 +20,23 @@ protected:
     }
 };
 
-TEST_F(GameSessionTest, TakesItsDrivingPropertiesOnceAtTheFirstScale) {
+TEST_F(GameSessionTest, TakesItsAccelerationAtTheFirstScaleAndTheTopSpeedStepAtTheScaleOfEachDrive) {
     Save::setTopSpeed(3);
     startScene();
     vehicles->setSelectedIndex(2);
-    EXPECT_DOUBLE_EQ(scene->vehicleProperties().maxSpeed(), byEdition(0.4752, 1.4256));
     EXPECT_DOUBLE_EQ(scene->vehicleProperties().acceleration, 0.0054);
     EXPECT_DOUBLE_EQ(scene->maxSpeed(), 4 * 600 / 1350.0);
+
+    for (const auto& [lot, step] : {std::pair{BACK_IN, 3}, {PULL_THROUGH, 3}, {BACK_IN, 7}}) {
+        SCOPED_TRACE(concat(lot, ", step ", step));
+        if (step != 3) scene->setTopSpeed(step); // at the scale of the lot before
+        chooseLot(lot);
+        states.toggleState();
+        const double topSpeed = step * 0.11 * scene->maxSpeed();
+        EXPECT_DOUBLE_EQ(scene->vehicleProperties().maxSpeed(), topSpeed);
+        EXPECT_EQ(scene->getLastRecording()->getAction(0)->value, scene->vehicleProperties().maxSpeed());
+        states.toggleState();
+    }
 }
 
 TEST_F(GameSessionTest, AHitIsFoundInTheEleventhFrameAndEndsTheAttempt) {

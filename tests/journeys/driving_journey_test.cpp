@@ -87,7 +87,7 @@ TEST_F(KeyboardJourney, ADigitSetsAndStoresTheTopSpeedOnlyDuringADrive) {
     pressKey('9');
     hold(1);
     frames(200);
-    EXPECT_DOUBLE_EQ(tractor().currentSpeed(), 0.792);
+    EXPECT_DOUBLE_EQ(tractor().currentSpeed(), 0.55 * scene().maxSpeed());
     pressKey('2');
     EXPECT_DOUBLE_EQ(topSpeed(), 0.22 * scene().maxSpeed());
     EXPECT_EQ(tractor().currentSpeed(), topSpeed());

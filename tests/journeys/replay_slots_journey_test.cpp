@@ -97,18 +97,29 @@ TEST_F(ReplaySlots, KeysTypedIntoANameDoNotDrive) {
     EXPECT_FALSE(device.isFullScreen);
 }
 
-TEST_F(ReplaySlots, CancellingStoresNothingAndGivesTheControlsBack) {
+TEST_F(ReplaySlots, CancelEscAndBackStoreNothingAndGiveTheControlsBackToTheDrive) {
+    const std::function<void()> cancels[] = {
+        [this] { clickText("Cancel"); },
+        [this] { pressKey(keys::ESCAPE); },
+        [this] { EXPECT_TRUE(pressKey(keys::BACK)); },
+    };
     drive(5);
-    for (const bool byKey : {false, true}) {
+    for (const auto& cancel : cancels) {
         openList("Save Replay");
         clickText("1. Save new recording...");
-        byKey ? void(pressKey(keys::ESCAPE)) : clickText("Cancel");
+        cancel();
         EXPECT_FALSE(showsText(NAME_QUESTION));
+        EXPECT_TRUE(isDriving() && showsText("Save Replay"));
         frames(120);
         drive(5);
         EXPECT_GT(tractor().currentSpeed(), 0);
     }
     EXPECT_FALSE(Save::hasSavedRecordings());
+    openList("Save Replay");
+    clickText("1. Save new recording...");
+    enterName("Whole");
+    EXPECT_TRUE(showsSetupView());
+    EXPECT_EQ(storedName(0), "Whole");
 }
 
 TEST_F(ReplaySlots, TheSaveListAndItsDialogEndWithTheDrive) {
@@ -170,7 +181,7 @@ TEST_F(ReplaySlots, AFailedWriteIsReportedAndKeepsTheSlot) {
 
         importFile(0, "other.qlx");
         expectFailure();
-        EXPECT_EQ(replayState() == ReplayState::NONE, failure == Writes::FAIL);
+        EXPECT_EQ(replayState(), ReplayState::NONE);
         memory.writes = Writes::SUCCEED;
         restart();
     }
@@ -352,18 +363,20 @@ TEST_F(ReplaySlots, OnMobileTheListsNeedTheStoragePermission) {
     EXPECT_TRUE(showsList());
 }
 
-TEST_F(ReplaySlots, OnMobileADeleteDuringADriveLeadsToAListThatEndsTheDrive) {
+TEST_F(ReplaySlots, ADeleteInTheSaveListKeepsItOpenWithTheFreedSlotForTheDrive) {
     fillSlot(0);
     fillSlot(1);
     drive(5);
     openList("Save Replay");
     clickPicture("DeleteIcon", 0);
     clickText("Yes");
-    EXPECT_TRUE(showsText(byEdition("1. Save new recording...", "1. Empty...")));
-    if (IS_WEB) return;
-    clickText("2. Sample");
-    EXPECT_FALSE(isDriving());
-    EXPECT_EQ(replayState(), ReplayState::PLAYING);
+    EXPECT_TRUE(showsText("2. Sample"));
+    clickText("1. Save new recording...");
+    enterName("Kept");
+    EXPECT_TRUE(showsSetupView());
+    EXPECT_EQ(replayState(), ReplayState::NONE);
+    EXPECT_EQ(storedName(0), "Kept");
+    EXPECT_EQ(storedName(1), "Sample");
 }
 
 } // namespace

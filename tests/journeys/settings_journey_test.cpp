@@ -28,6 +28,16 @@ protected:
     }
 
     double kcraInFeet() const { return scene().trailer().properties().clone().currentKCRA(); }
+
+    /// The speed that the rig comes to at full throttle, in feet a frame. It ends the drive.
+    double topSpeedInFeet() {
+        hold(1);
+        frames(400);
+        const double feet = tractor().currentSpeed() / (GameSessionLayout::UNIT_SCALE * scene().graphicsScale());
+        letGo();
+        clickText("Reset");
+        return feet;
+    }
 };
 
 TEST_F(SettingsJourney, EveryLotKeepsItsOwnValuesOverARestartUntilItIsReset) {
@@ -109,6 +119,26 @@ TEST_F(SettingsJourney, TheTractorTheTopSpeedAndTheKcraApplyAtOnceAndAreBackAfte
     step(KCRA, -12);
     EXPECT_EQ(setting(TOP_SPEED), "9");
     EXPECT_EQ(kcraInFeet(), 37.5);
+}
+
+TEST_F(SettingsJourney, ATopSpeedStepIsOneSpeedInFeetFromTheFirstDriveOnOnEveryLot) {
+    constexpr double FEET_A_STEP = 0.11 * 0.4; // a frame: a share of the full speed
+    const auto expectStep = [this](int step) {
+        clickText("Truck");
+        EXPECT_EQ(setting(TOP_SPEED), std::to_string(step));
+        clickText("Truck");
+        EXPECT_NEAR(topSpeedInFeet(), step * FEET_A_STEP, 1e-12);
+    };
+    expectStep(5);
+    clickText("Truck");
+    step(TOP_SPEED, 3);
+    clickText("Truck");
+    restart();
+    expectStep(8);
+    clickText("Lot");
+    pick(LOT, "90° Pull-Through");
+    clickText("Lot");
+    expectStep(8);
 }
 
 TEST_F(SettingsJourney, OnePanelShowsAtATimeAndItsButtonBackInfoOrADriveCloseIt) {

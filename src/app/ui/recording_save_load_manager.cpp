@@ -215,25 +215,25 @@ void RecordingSaveLoadManager::onPressDelete(const SaveLoadEvent& event) {
         {{"No", [this] { setAlertShowing(false); }}, {"Yes", [this, slot = row.saveIndex] { deleteSlot(slot); }}});
 }
 
-/// The web edition writes the delete with the next flush, so that it may learn of a refusal only then.
+/// The web edition writes the delete with the next flush, so that it may learn of a refusal only then. The list stays
+/// the one it was, so that a drive can still be saved, also into the slot just freed.
 void RecordingSaveLoadManager::deleteSlot(int slot) {
     Save::deleteRecording(slot, reply(this, [this] { showTrouble(Save::Written::REFUSED); }));
     setAlertShowing(false);
-    IS_WEB ? refreshList() : reopenList(false);
+    IS_WEB ? refreshList() : reopenList(isSaveList_);
 }
 
 void RecordingSaveLoadManager::onPressInfo(const SaveLoadEvent& event) {
     mainStage().add<RecordingInfoScreen>(*event.saveData, event.saveData->toString(), IS_WEB)->enableEvents();
 }
 
-bool RecordingSaveLoadManager::store(const SaveData& slot, std::function<void()> onWritten) {
+void RecordingSaveLoadManager::store(const SaveData& slot, std::function<void()> onWritten) {
     const auto onEnd = [this, onWritten = std::move(onWritten)](Save::Written outcome) {
         if (outcome != Save::Written::YES) return showTrouble(outcome);
-        if (onWritten) onWritten();
+        onWritten();
     };
     const Save::Written outcome = Save::saveRecording(slot, reply(this, onEnd));
     if (outcome != Save::Written::PENDING) onEnd(outcome);
-    return outcome == Save::Written::YES || outcome == Save::Written::PENDING;
 }
 
 /// The list shows what the slots hold now.

@@ -73,9 +73,9 @@ private:
     void onPressDelete(const SaveLoadEvent& event);
     void deleteSlot(int slot);
     void onPressInfo(const SaveLoadEvent& event);
-    /// Tells whether the slot is written or is being written, and tells the learner if it is not. Once it is written,
-    /// `onWritten` is called: at once, or when the host tells.
-    bool store(const SaveData& slot, std::function<void()> onWritten = {});
+    /// Tells the learner if the slot cannot be written. Once it is written, `onWritten` is called: at once, or when the
+    /// host tells.
+    void store(const SaveData& slot, std::function<void()> onWritten);
     void showTrouble(Save::Written outcome);
     /// The record must have passed GameSession::checkReplay.
     void play(const SerializableRecording& recording);

@@ -114,9 +114,10 @@ void RecordingSaveLoadManager::importReplay(ByteView contents, std::string_view 
     if (!canBePlayed) return showImportError();
 
     if (!recording->name || recording->name->empty()) recording->name = nameFromFileName(fileName);
-    if (!store({recording->name, SaveData::USER_SAVE, recording, importIndex})) return;
-    // While the file dialog was open the learner may have left the game for another screen.
-    if (areEventsEnabled_) play(*recording);
+    store({recording->name, SaveData::USER_SAVE, recording, importIndex}, [this, recording] {
+        // While the file dialog was open, or the store wrote, the learner may have left the game for another screen.
+        if (areEventsEnabled_) play(*recording);
+    });
 }
 
 } // namespace quillane::app

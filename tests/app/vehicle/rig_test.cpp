@@ -4,10 +4,11 @@ namespace quillane::app {
 namespace {
 
 using testing::ElementsAre;
+using testing::StartsWith;
 
 class RigTest : public SceneTest {
 protected:
-    /// Round figures: a steering step of 0.1 up to 0.5, and a speed step of 0.1 up to 2.
+    /// Round figures: a steering step of 0.1 up to 0.5, and a speed step of 0.1 up to 2 until a drive takes its own.
     RigTest() { scene->vehicleProperties() = VehicleProperties(0.1, 0.1, 2, 0.5); }
 };
 
@@ -124,8 +125,8 @@ TEST_F(RigTest, LogsEachOperationOnceWhileItRecords) {
     states.toggleState();
     tractor().accelerate();
     scene->vehicleProperties().setMaxSpeed(1);
-    EXPECT_THAT(loggedEntries(), ElementsAre("changeMaxSpeed 2@0", "accelerate 5@3", "reverse 1@3", "turn -1@3",
-                                             "changeMaxSpeed 1.5@4", "currentSpeed 0@4"));
+    EXPECT_THAT(loggedEntries(), ElementsAre(StartsWith("changeMaxSpeed "), "accelerate 5@3", "reverse 1@3",
+                                             "turn -1@3", "changeMaxSpeed 1.5@4", "currentSpeed 0@4"));
 }
 
 TEST_F(RigTest, LeavesIdleTimeOutOfTheLog) {

@@ -31,6 +31,8 @@ void TextInputAlert::layOut() {
 }
 
 void TextInputAlert::listenToKeys(bool on) {
+    // Back comes to the stage before the game screen hears it on the window, where it would end the drive.
+    mainStage().listenIf(on, KeyEvent::KEY_DOWN, this, &TextInputAlert::onBackKey);
     if constexpr (IS_WEB) {
         // The window hears a key after the stage, so the driving controls are still off when they hear this Enter.
         nativeWindow().listenIf(on, KeyEvent::KEY_DOWN, this, &TextInputAlert::onKey);
@@ -39,11 +41,16 @@ void TextInputAlert::listenToKeys(bool on) {
     }
 }
 
-void TextInputAlert::onKey(KeyEvent& event) {
-    const bool isBack = IS_WEB && event.keyCode == keys::BACK;
-    if (isBack) event.consume();
+void TextInputAlert::onKey(const KeyEvent& event) {
     if (event.keyCode == keys::ENTER) dispatch(Event::COMPLETE);
-    if (event.keyCode == keys::ENTER || event.keyCode == keys::ESCAPE || isBack) close();
+    if (event.keyCode == keys::ENTER || event.keyCode == keys::ESCAPE) close();
+}
+
+/// As Cancel.
+void TextInputAlert::onBackKey(KeyEvent& event) {
+    if (event.keyCode != keys::BACK) return;
+    event.consume();
+    close();
 }
 
 } // namespace quillane::app

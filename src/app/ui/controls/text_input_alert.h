@@ -1,5 +1,5 @@
 // Asks for a replay's name. It keeps to the middle of the stage, and is not modal. OK or Enter sends Event::COMPLETE;
-// then, or on Cancel or Esc, it closes and sends Event::CLOSE.
+// then, or on Cancel, Esc or Back, it closes and sends Event::CLOSE.
 #pragma once
 
 #include "platform/kit/alert.h"
@@ -23,7 +23,8 @@ protected:
 
 private:
     void listenToKeys(bool on);
-    void onKey(KeyEvent& event);
+    void onKey(const KeyEvent& event);
+    void onBackKey(KeyEvent& event);
 
     std::shared_ptr<kit::TextInput> input_;
 };

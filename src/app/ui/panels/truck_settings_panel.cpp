@@ -83,9 +83,9 @@ void TruckSettingsPanel::onPressEdit() {
 }
 
 void TruckSettingsPanel::onChangeTopSpeed() {
-    const double step = nsTopSpeed_->value();
-    gameSession_.vehicleProperties().setMaxSpeed(step * AppConstants::TOP_SPEED_STEP * gameSession_.maxSpeed());
-    Save::setTopSpeed(toInt(step));
+    const int step = toInt(nsTopSpeed_->value());
+    gameSession_.setTopSpeed(step);
+    Save::setTopSpeed(step);
 }
 
 void TruckSettingsPanel::onChangeKcra() {

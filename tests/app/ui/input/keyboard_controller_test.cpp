@@ -7,6 +7,7 @@ namespace quillane::app {
 namespace {
 
 using testing::ElementsAre;
+using testing::StartsWith;
 
 class KeyboardControllerTest : public SceneTest {
 protected:
@@ -36,8 +37,8 @@ TEST_F(KeyboardControllerTest, AnArrowStartsADriveAndTheSpaceBarEndsIt) {
     engine().keyDown(keys::UP);
     pressKey(keys::SPACE);
     EXPECT_THAT(loggedEntries(),
-                ElementsAre("changeMaxSpeed 2@0", "accelerate 1@1", "centerWheels 0@1", "turn -1@2", "turn 1@2",
-                            "accelerate 1@2", "currentSpeed 0@3", "reverse 1@6", "decelerate 0@7"));
+                ElementsAre(StartsWith("changeMaxSpeed "), "accelerate 1@1", "centerWheels 0@1", "turn -1@2",
+                            "turn 1@2", "accelerate 1@2", "currentSpeed 0@3", "reverse 1@6", "decelerate 0@7"));
     EXPECT_EQ(states.state(), GameState::SETUP);
 
     pressKey(keys::LEFT);
