@@ -361,6 +361,48 @@ TEST_P(ControlsInWindowShapes, TheSplashScreenFits) {
     expectControlsApart("splash");
 }
 
+TEST_P(ControlsInWindowShapes, TheTractorSetupScreenFitsWithEachOfItsRowsAndQuestions) {
+    start();
+    clickText("Truck");
+    clickText("Edit");
+    frames();
+    const auto expectFits = [this](std::string_view state) {
+        expectTextsFit(state);
+        expectControlsApart(state);
+        const Rect window{0, 0, windowSize.width, windowSize.height};
+        for (const hosts::ViewItem& item : view()) {
+            const Rect inWindow = engine().stageToWindow().apply(item.box);
+            EXPECT_TRUE(item.texture.empty() || window.intersection(inWindow) == inWindow)
+                << item.texture << " at " << describe(inWindow);
+        }
+    };
+    // What a low or narrow stage has no room for, the screen scrolls to.
+    const auto press = [this](std::string_view button) {
+        hover({1, mainStage().stageHeight() - 1.0});
+        for (int turn = 0; turn < 20 && !showsText(button); ++turn) {
+            engine().turnWheel({0, 1});
+            frames(10);
+        }
+        clickText(button);
+        frames(60); // until the bars of a list that has scrolled to the new row have faded
+    };
+    expectFits("a factory preset");
+    press("New");
+    expectFits("a custom tractor");
+    if constexpr (IS_MOBILE) {
+        press("Delete");
+        expectFits("the question");
+        clickText("Cancel");
+        frames(30);
+    }
+    memory.writes = hosts::MemoryStorage::Writes::FAIL;
+    press("New");
+    frames(FRAMES_PER_SECOND);
+    ASSERT_TRUE(showsText("Close")); // its title may have no room on a narrow stage
+    expectFits("the notice");
+    memory.writes = hosts::MemoryStorage::Writes::SUCCEED;
+}
+
 TEST_P(ControlsInWindowShapes, TheInformationScreenFits) {
     start();
     frames(10);
