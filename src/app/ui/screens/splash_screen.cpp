@@ -69,10 +69,11 @@ void SplashScreen::updateSize(int stageWidth, int stageHeight) {
     start_->alignPivot();
     start_->setPosition(0.73 * stageWidth, 0.88 * stageHeight);
     if (!web_) start_->setSize(start_->width() * 1.5, start_->height() * 1.25);
-    // Within a stage too low or too narrow for it there.
+    // On a stage too low or too narrow for it there, as far from the edge that it would run past as the notice is from
+    // the foot.
     const Rect placed = start_->bounds();
-    start_->setX(start_->x() - std::max(0.0, placed.right() - stageWidth));
-    start_->setY(start_->y() - std::max(0.0, placed.bottom() - stageHeight));
+    if (placed.right() > stageWidth) start_->setX(start_->x() - (placed.right() + NOTICE_BELOW - stageWidth));
+    if (placed.bottom() > stageHeight) start_->setY(start_->y() - (placed.bottom() + NOTICE_BELOW - stageHeight));
 
     notice_->setMaxWidth(stageWidth - 2 * NOTICE_LEFT);
     notice_->validate();
