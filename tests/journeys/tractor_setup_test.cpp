@@ -43,9 +43,16 @@ struct TractorSetup : Journey {
     }
 
     const Tractor& preview() {
-        for (const auto& child : AppMenuController::tractorSetupScreen()->children()) {
-            if (const auto* tractor = dynamic_cast<const Tractor*>(child.get())) return *tractor;
-        }
+        const auto find = [](const DisplayObject& object, auto& self) -> const Tractor* {
+            if (const auto* tractor = dynamic_cast<const Tractor*>(&object)) return tractor;
+            if (const auto* container = dynamic_cast<const Sprite*>(&object)) {
+                for (const auto& child : container->children()) {
+                    if (const Tractor* tractor = self(*child, self)) return tractor;
+                }
+            }
+            return nullptr;
+        };
+        if (const Tractor* tractor = find(*AppMenuController::tractorSetupScreen(), find)) return *tractor;
         throw std::logic_error("There is no preview");
     }
 
@@ -67,8 +74,8 @@ TEST_F(TractorSetup, ANewTractorIsNamedEditedDrivenKeptAndDeleted) {
     ASSERT_EQ(marks.size(), 3u);
     EXPECT_NEAR(marks[1] - marks[0], 4.5 * SCALE, 1e-9);
     EXPECT_NEAR(marks[2] - marks[1], 18 * SCALE, 1e-9);
-    EXPECT_NEAR(preview().bounds().y, marks[0], 1);
-    EXPECT_NEAR(preview().hitch().y, marks[2], 1);
+    EXPECT_NEAR(preview().boundsIn(nullptr).y, marks[0], 1);
+    EXPECT_NEAR(preview().parent()->localToGlobal(preview().hitch()).y, marks[2], 1);
 
     const auto expectTheEditedRig = [&] {
         EXPECT_TRUE(showsTextWith("\nDay cab 7"));

@@ -1,12 +1,17 @@
 // The texts of the loading, splash and game screens in windows of every shape, and through a change of shape; and the
 // controls of the setup and driving views.
+#include <filesystem>
+
 #include "app/game.h"
 #include "app/launch.h"
+#include "app/ui/screens/file_browser_screen.h"
 #include "journeys/replay_journey.h"
 #include "platform/kit/button.h"
 #include "platform/kit/check.h"
+#include "platform/kit/pop_up_manager.h"
 #include "platform/kit/slider.h"
 #include "platform/kit/text_input.h"
+#include "shared/screens/info_screen_base.h"
 
 namespace quillane::app {
 namespace {
@@ -15,19 +20,63 @@ std::string describe(const Rect& box) {
     return concat(box.x, ", ", box.y, ", ", box.width, " by ", box.height);
 }
 
+/// The screens that hide what lies beneath them, within their bounds, as a modal pop-up's overlay hides all.
+bool isACover(const DisplayObject& object) {
+    return dynamic_cast<const shared::InfoScreenBase*>(&object) || dynamic_cast<const FileBrowserScreen*>(&object);
+}
+
+/// What shows of a box of the object beneath the screens laid over it: the box itself, less a screen that spans it
+/// from side to side or from top to bottom. Nothing beneath a modal pop-up's overlay, or wholly beneath a screen.
+std::optional<Rect> uncovered(const DisplayObject& object, Rect box) {
+    if (kit::PopUpManager::isBlocked(object)) return std::nullopt;
+    constexpr double TOUCH = 0.5;
+    for (const DisplayObject* below = &object; below->parent(); below = below->parent()) {
+        const auto& layers = below->parent()->children();
+        for (auto layer = layers.begin() + below->parent()->childIndex(*below) + 1; layer != layers.end(); ++layer) {
+            if (!(*layer)->visible() || !isACover(**layer)) continue;
+            const Rect cover = (*layer)->boundsIn(nullptr);
+            const bool spansWidth = cover.x < box.x + TOUCH && cover.right() > box.right() - TOUCH;
+            const bool spansHeight = cover.y < box.y + TOUCH && cover.bottom() > box.bottom() - TOUCH;
+            double left = box.x, top = box.y, right = box.right(), bottom = box.bottom();
+            if (spansWidth && cover.y < top + TOUCH) top = std::max(top, cover.bottom());
+            if (spansWidth && cover.bottom() > bottom - TOUCH) bottom = std::min(bottom, cover.y);
+            if (spansHeight && cover.x < left + TOUCH) left = std::max(left, cover.right());
+            if (spansHeight && cover.right() > right - TOUCH) right = std::min(right, cover.x);
+            if (right - left < TOUCH || bottom - top < TOUCH) return std::nullopt;
+            box = {left, top, right - left, bottom - top};
+        }
+    }
+    return box;
+}
+
+/// What shows of the object through the clipping of the containers that hold it, such as a list scrolled part way,
+/// and beneath the screens laid over it.
+std::optional<Rect> shownPart(const DisplayObject& object, std::optional<Rect>& clip) {
+    if (!object.visible() || object.alpha() <= 0) return std::nullopt;
+    const Rect box = object.boundsIn(nullptr);
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object); sprite && sprite->clipRect()) {
+        const Rect own = sprite->transformTo(nullptr).apply(*sprite->clipRect());
+        clip = clip ? clip->intersection(own) : own;
+    }
+    const Rect shown = clip ? box.intersection(*clip) : box;
+    if (shown.isEmpty() && !box.isEmpty()) return std::nullopt;
+    return uncovered(object, shown);
+}
+
 struct ShownButton {
     Rect box;
     std::string label;
 };
 
-void findButtons(const DisplayObject& object, std::vector<ShownButton>& found) {
-    if (!object.visible() || object.alpha() <= 0) return;
+void findButtons(const DisplayObject& object, std::vector<ShownButton>& found, std::optional<Rect> clip = {}) {
+    const std::optional<Rect> shown = shownPart(object, clip);
+    if (!shown) return;
     if (const auto* button = dynamic_cast<const kit::Button*>(&object)) {
-        found.push_back({button->boundsIn(nullptr), button->label()});
+        found.push_back({*shown, button->label()});
         return;
     }
     if (const auto* container = dynamic_cast<const Sprite*>(&object)) {
-        for (const auto& child : container->children()) findButtons(*child, found);
+        for (const auto& child : container->children()) findButtons(*child, found, clip);
     }
 }
 
@@ -38,25 +87,44 @@ struct ShownControl {
 };
 
 /// What the learner can read or touch: buttons, check boxes, fields, labels and titles, each as a whole.
-void findControls(const DisplayObject& object, std::vector<ShownControl>& found) {
-    if (!object.visible() || object.alpha() <= 0) return;
+void findControls(const DisplayObject& object, std::vector<ShownControl>& found, std::optional<Rect> clip = {}) {
+    const std::optional<Rect> shown = shownPart(object, clip);
+    if (!shown) return;
     if (const auto* button = dynamic_cast<const kit::Button*>(&object)) {
         const bool isACheck = dynamic_cast<const kit::Check*>(button) != nullptr;
         const std::string kind = isACheck ? "a check box" : "a button";
-        found.push_back({button->boundsIn(nullptr), button->label().empty() ? kind : button->label(), isACheck});
+        found.push_back({*shown, button->label().empty() ? kind : button->label(), isACheck});
     } else if (const auto* text = dynamic_cast<const kit::TextRenderer*>(&object)) {
-        found.push_back({text->boundsIn(nullptr), text->text()});
+        found.push_back({*shown, text->text()});
     } else if (const auto* input = dynamic_cast<const kit::TextInput*>(&object)) {
-        found.push_back({input->boundsIn(nullptr), concat("the field of ", input->text())});
+        found.push_back({*shown, concat("the field of ", input->text())});
     } else if (dynamic_cast<const kit::Slider*>(&object)) {
         std::vector<ShownControl> parts; // the thumb lies on the track
-        for (const auto& child : static_cast<const Sprite&>(object).children()) findControls(*child, parts);
+        for (const auto& child : static_cast<const Sprite&>(object).children()) findControls(*child, parts, clip);
         Extent slider;
         for (const ShownControl& part : parts) slider.include(part.box, {});
         if (!parts.empty()) found.push_back({slider.rect(), "a slider"});
     } else if (const auto* container = dynamic_cast<const Sprite*>(&object)) {
-        for (const auto& child : container->children()) findControls(*child, found);
+        for (const auto& child : container->children()) findControls(*child, found, clip);
     }
+}
+
+/// The topmost text renderer that draws this text of the view, if any.
+const kit::TextRenderer* rendererOf(const hosts::ViewItem& item, const DisplayObject& object) {
+    if (const auto* text = dynamic_cast<const kit::TextRenderer*>(&object)) {
+        constexpr std::string_view CUT = "…";
+        std::string_view shown = item.text; // or the beginning of a text cut short
+        const bool isCut = shown.ends_with(CUT);
+        if (isCut) shown.remove_suffix(CUT.size());
+        const bool isItsText = isCut ? text->text().starts_with(shown) : text->text() == shown;
+        return isItsText && text->boundsIn(nullptr).intersects(item.box) ? text : nullptr;
+    }
+    const auto* container = dynamic_cast<const Sprite*>(&object);
+    if (!container) return nullptr;
+    for (auto child = container->children().rbegin(); child != container->children().rend(); ++child) {
+        if (const kit::TextRenderer* text = rendererOf(item, **child)) return text;
+    }
+    return nullptr;
 }
 
 class WindowShapeJourney : public Journey {
@@ -92,13 +160,21 @@ protected:
         std::vector<ShownButton> buttons;
         findButtons(mainStage(), buttons);
         const Rect window{0, 0, windowSize.width, windowSize.height};
-        for (const hosts::ViewItem& item : view()) {
+        for (hosts::ViewItem item : view()) {
             if (item.text.empty()) continue;
+            if (const kit::TextRenderer* text = rendererOf(item, mainStage())) {
+                const std::optional<Rect> shown = uncovered(*text, item.box);
+                if (!shown) continue;
+                item.box = *shown;
+            }
             const Rect inWindow = engine().stageToWindow().apply(item.box);
             EXPECT_EQ(window.intersection(inWindow), inWindow) << item.text << " at " << describe(inWindow);
             bool isALabel = false; // the mobile edition's tractor picker is narrower than some names, by design
             for (const ShownButton& button : buttons) {
-                const bool isItsLabel = button.box.intersection(item.box) == item.box;
+                constexpr double TOUCH = 0.5; // a button drawn smaller need not hold its label to the last bit
+                const Rect inside = button.box.intersection(item.box);
+                const bool isItsLabel =
+                    inside.width > item.box.width - TOUCH && inside.height > item.box.height - TOUCH;
                 isALabel |= isItsLabel;
                 EXPECT_TRUE(isItsLabel || !overlaps(button.box, item.box))
                     << item.text << " under " << button.label << " at " << describe(button.box);
@@ -275,6 +351,80 @@ TEST_F(ReplayNotice, MakesWayForResetWhenTheReplayEndsAfterTheHit) {
     for (const std::string_view line : {std::string_view("Collision"), AppConstants::REPLAY_COLLISION_NOTICE}) {
         EXPECT_FALSE(textBox(line).intersects(pictureBox("RoundButton"))) << line;
     }
+}
+
+TEST_P(ControlsInWindowShapes, TheSplashScreenFits) {
+    launch();
+    ASSERT_TRUE(runUntil([this] { return showsText("Start"); }, 60));
+    frames(3);
+    expectTextsFit("splash");
+    expectControlsApart("splash");
+}
+
+TEST_P(ControlsInWindowShapes, TheTractorSetupScreenFitsWithEachOfItsRowsAndQuestions) {
+    start();
+    clickText("Truck");
+    clickText("Edit");
+    frames();
+    const auto expectFits = [this](std::string_view state) {
+        expectTextsFit(state);
+        expectControlsApart(state);
+        const Rect window{0, 0, windowSize.width, windowSize.height};
+        for (const hosts::ViewItem& item : view()) {
+            const Rect inWindow = engine().stageToWindow().apply(item.box);
+            EXPECT_TRUE(item.texture.empty() || window.intersection(inWindow) == inWindow)
+                << item.texture << " at " << describe(inWindow);
+        }
+    };
+    // What a low or narrow stage has no room for, the screen scrolls to.
+    const auto press = [this](std::string_view button) {
+        hover({1, mainStage().stageHeight() - 1.0});
+        for (int turn = 0; turn < 20 && !showsText(button); ++turn) {
+            engine().turnWheel({0, 1});
+            frames(10);
+        }
+        clickText(button);
+        frames(60); // until the bars of a list that has scrolled to the new row have faded
+    };
+    expectFits("a factory preset");
+    press("New");
+    expectFits("a custom tractor");
+    if constexpr (IS_MOBILE) {
+        press("Delete");
+        expectFits("the question");
+        clickText("Cancel");
+        frames(30);
+    }
+    memory.writes = hosts::MemoryStorage::Writes::FAIL;
+    press("New");
+    frames(FRAMES_PER_SECOND);
+    ASSERT_TRUE(showsText("Close")); // its title may have no room on a narrow stage
+    expectFits("the notice");
+    memory.writes = hosts::MemoryStorage::Writes::SUCCEED;
+}
+
+TEST_P(ControlsInWindowShapes, TheInformationScreenFits) {
+    start();
+    frames(10);
+    clickText("Info");
+    frames(30);
+    ASSERT_TRUE(showsTextWith("53-foot"));
+    expectTextsFit("information");
+    expectControlsApart("information");
+}
+
+TEST_P(ControlsInWindowShapes, TheFileBrowserFits) {
+    if constexpr (IS_WEB) GTEST_SKIP() << "Only the mobile edition has a file browser";
+    std::filesystem::create_directories(documents / "A folder with a name long enough to wrap on a phone");
+    start();
+    clickText("Replays");
+    frames(15);
+    clickPicture("ImportIcon", 0);
+    frames();
+    clickText("Sort by Date");
+    frames();
+    expectTextsFit("file browser");
+    expectControlsApart("file browser");
 }
 
 } // namespace

@@ -38,6 +38,7 @@ public:
 
     /// Shows, and lets be touched, only what lies in a rectangle of its own frame. The bounds stay as they are.
     void setClipRect(std::optional<Rect> area) { change(clipRect_, area); }
+    const std::optional<Rect>& clipRect() const { return clipRect_; }
 
     /// Draws the children as they are now, whatever becomes of them, until the next call.
     void flatten();

@@ -1,5 +1,7 @@
 #include "shared/screens/info_screen_base.h"
 
+#include <algorithm>
+
 #include "framework/edition.h"
 #include "framework/events/menu_event.h"
 #include "framework/util/asset_loader.h"
@@ -7,6 +9,13 @@
 #include "shared/theme/style_names.h"
 
 namespace quillane::shared {
+
+namespace {
+
+/// A title that would have to be smaller than this to fit on one line wraps.
+constexpr double LEAST_TITLE_SCALE = 0.6;
+
+} // namespace
 
 std::string siteAddress(std::string_view domain) {
     const std::size_t separator = domain.find("://");
@@ -34,6 +43,7 @@ InfoScreenBase::InfoScreenBase(const InfoScreenOptions& options)
     btnOk_ = page.add<kit::Button>("  Ok  ");
     lblTitle_ = page.add<kit::Label>(options.title);
     lblTitle_->addStyleName(StyleNames::STYLE_NAME_TITLE_LABEL);
+    lblTitle_->setWordWrap(true);
     line_ = page.add<Quad>(100, 2, BLACK);
     lblBody_ = page.add<kit::Label>();
     lblBody_->addStyleName(StyleNames::STYLE_NAME_HTML_LABEL);
@@ -66,18 +76,32 @@ void InfoScreenBase::updateSize(int stageWidth, int stageHeight) {
     const Size size = web_ ? Size{stageWidth * shares_.width, stageHeight * shares_.height}
                            : Size{stageWidth + OVERHANG, stageHeight + OVERHANG};
     scrollContainer_->setSize(size.width, size.height);
-    placeContent(size);
+    placeContent(size, 0.92 * size.width);
     scrollContainer_->invalidate();
     scrollContainer_->validate();
+    // A narrow page scrolls, and keeps its text clear of the bar, as far from it as from the page's left edge.
+    const kit::SimpleScrollBar* bar = scrollContainer_->scrollBar(kit::Direction::VERTICAL);
+    if (bar && bar->visible() && bar->x() < (size.width + 0.92 * size.width) / 2) {
+        placeContent(size, std::max(0.0, 2 * bar->x() - size.width) * 0.92);
+        scrollContainer_->invalidate();
+        scrollContainer_->validate();
+    }
     setPosition((stageWidth - size.width) / 2, (stageHeight - size.height) / 2);
 }
 
-void InfoScreenBase::placeContent(Size page) {
+void InfoScreenBase::placeContent(Size page, double textWidth) {
     const kit::Insets& padding = scrollContainer_->look().padding;
     const double middle = page.width / 2 - padding.left; // the content's origin lies within the padding
-    const double textWidth = 0.92 * page.width;
 
-    lblTitle_->setMaxWidth(textWidth / 1.2); // so that the rule stays on the page under a long title
+    // Narrower than the text, so that the rule stays on the page under a long title, which is drawn smaller to fit
+    // and, where even that would be too small, wraps.
+    const double titleWidth = textWidth / 1.2;
+    lblTitle_->setScale(1);
+    lblTitle_->setMaxWidth(INFINITE);
+    lblTitle_->validate();
+    const double titleScale = std::clamp(titleWidth / lblTitle_->width(), LEAST_TITLE_SCALE, 1.0);
+    lblTitle_->setScale(titleScale);
+    lblTitle_->setMaxWidth(titleWidth / titleScale);
     lblTitle_->validate();
     lblTitle_->alignPivot();
     lblTitle_->setPosition(middle, web_ && shares_.height > 0.9 ? 30 : 50);

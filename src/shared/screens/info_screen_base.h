@@ -10,6 +10,7 @@
 #include "platform/kit/button.h"
 #include "platform/kit/label.h"
 #include "platform/kit/scroll_container.h"
+#include "platform/kit/simple_scroll_bar.h"
 #include "platform/runtime/input_events.h"
 #include "shared/controls/link_button.h"
 
@@ -65,7 +66,7 @@ private:
     void onKeyDown(KeyEvent& event);
     void onClick(ClickEvent& event);
     void onPressLink();
-    void placeContent(Size page);
+    void placeContent(Size page, double textWidth);
     void fitBody(double width, double room);
 
     std::shared_ptr<Quad> line_;

@@ -1,5 +1,7 @@
 #include "app/ui/screens/splash_screen.h"
 
+#include <algorithm>
+
 #include "app/preloader.h"
 #include "framework/events/menu_event.h"
 #include "framework/util/asset_loader.h"
@@ -34,15 +36,16 @@ SplashScreen::SplashScreen(std::string_view notice, bool web)
     mainStage().listen(Event::RESIZE, this, &SplashScreen::keepStartInReach);
 }
 
-/// The screen keeps its first layout, unless that leaves no way on, as when a phone is turned on its side, or runs the
-/// notice off the stage.
+/// The screen keeps its first layout, unless that runs Start or the notice off the stage, as when a phone is turned on
+/// its side.
 void SplashScreen::keepStartInReach() {
     const int width = mainStage().stageWidth(), height = mainStage().stageHeight();
     bands_->setSize(width, height);
-    const Point start = start_->bounds().center();
-    const Rect notice = notice_->bounds();
-    const bool isStartAway = start.x <= 0 || start.y <= 0 || start.x >= width || start.y >= height;
-    if (isStartAway || notice.right() > width || notice.bottom() > height) updateSize(width, height);
+    for (const Rect& shown : {start_->bounds(), notice_->bounds()}) {
+        if (shown.x < 0 || shown.y < 0 || shown.right() > width || shown.bottom() > height) {
+            return updateSize(width, height);
+        }
+    }
 }
 
 void SplashScreen::onFirstAdded() {
@@ -66,6 +69,11 @@ void SplashScreen::updateSize(int stageWidth, int stageHeight) {
     start_->alignPivot();
     start_->setPosition(0.73 * stageWidth, 0.88 * stageHeight);
     if (!web_) start_->setSize(start_->width() * 1.5, start_->height() * 1.25);
+    // On a stage too low or too narrow for it there, as far from the edge that it would run past as the notice is from
+    // the foot.
+    const Rect placed = start_->bounds();
+    if (placed.right() > stageWidth) start_->setX(start_->x() - (placed.right() + NOTICE_BELOW - stageWidth));
+    if (placed.bottom() > stageHeight) start_->setY(start_->y() - (placed.bottom() + NOTICE_BELOW - stageHeight));
 
     notice_->setMaxWidth(stageWidth - 2 * NOTICE_LEFT);
     notice_->validate();

@@ -15,7 +15,7 @@ void TractorSetupScreen::onVehiclesLoaded() {
     // The preview keeps the colours of the first row.
     selectedTractor_ = vehicleCollection_.allTractors().at(0).clone();
     selectedTractor_.unitScale = PREVIEW_UNIT_SCALE;
-    preview_ = add<Tractor>(std::make_shared<VehicleProperties>(0, 0, 0), selectedTractor_);
+    preview_ = addToBody<Tractor>(std::make_shared<VehicleProperties>(0, 0, 0), selectedTractor_);
 
     updateList(vehicleCollection_.selectedIndex());
     onSelectedPreset();

@@ -13,6 +13,7 @@
 #include "platform/kit/alert.h"
 #include "platform/kit/label.h"
 #include "platform/kit/list.h"
+#include "platform/kit/scroll_container.h"
 
 namespace quillane::app {
 
@@ -59,8 +60,15 @@ private:
     void makeControls();
     std::shared_ptr<kit::Label> addLabel(std::string text, std::string_view styleName = {});
     std::shared_ptr<NumericStepper> addStepper(double min, double max);
+    /// Adds to the body, which scrolls what does not fit below the header.
+    template <class T, class... Args>
+    std::shared_ptr<T> addToBody(Args&&... args) {
+        return body_->content().add<T>(std::forward<Args>(args)...);
+    }
     void layOutForWeb(double width, double height);
+    void stackForWeb(double stageWidth, double stageHeight);
     void layOutForMobile(double width, double height);
+    void placeMeasurementLine();
     void sizeDiagram(double width);
     void updateMeasurementLines();
 
@@ -72,6 +80,7 @@ private:
     bool isUnwrittenTold_ = false;
 
     std::shared_ptr<kit::Header> header_;
+    std::shared_ptr<kit::ScrollContainer> body_;
     std::shared_ptr<kit::Button> btnBack_, btnNew_, btnDelete_;
     std::shared_ptr<kit::TextInput> name_;
     std::shared_ptr<kit::ListOf<TractorProperties>> list_;
