@@ -69,18 +69,22 @@ void Game::onScenariosLoaded() {
 }
 
 void Game::onPresetsLoaded() {
+    // Kept only once all of it has been made, so that a step that throws leaves nothing half made to start with.
     using Controls = std::conditional_t<IS_WEB, KeyboardController, SliderController>;
-    vehicleController_ = std::make_shared<Controls>(gameStateController_);
+    const auto controls = std::make_shared<Controls>(gameStateController_);
 
-    gameSession_ = add<GameSession>(vehicleCollection_);
-    gameStateController_.addToggleable(*gameSession_);
-    gameSession_->setVisible(false);
-    gameUI_ = std::make_shared<GameUI>(*gameSession_, gameStateController_, vehicleCollection_, *vehicleController_);
+    const auto session = add<GameSession>(vehicleCollection_);
+    gameStateController_.addToggleable(*session);
+    session->setVisible(false);
+    const auto ui = std::make_shared<GameUI>(*session, gameStateController_, vehicleCollection_, *controls);
 
     const auto& tractors = vehicleCollection_.allTractors();
     const int index = Save::selectedTractorIndex() < std::ssize(tractors) ? Save::selectedTractorIndex() : 0;
-    gameSession_->loadVehicle(tractors.at(index).clone(), vehicleCollection_.allTrailers().at(index).clone());
+    session->loadVehicle(tractors.at(index).clone(), vehicleCollection_.allTrailers().at(index).clone());
 
+    vehicleController_ = controls;
+    gameSession_ = session;
+    gameUI_ = ui;
     if (pressedStart_) leaveSplashScreen();
 }
 

@@ -141,7 +141,8 @@ void TractorSetupScreen::layOutForMobile(double width, double height) {
 
     diagram_->setPosition(diameter_->bounds().center().x, diameter_->bounds().bottom() + MARGIN);
     const double room = std::max(0.0, unitsNote_->y() - diagram_->y()); // short on a wide phone
-    sizeDiagram(std::min(0.25 * width, room * diagram_->texture()->width() / diagram_->texture()->height()));
+    const TexturePtr& picture = diagram_->texture(); // lacking it, the image is a square that draws nothing
+    sizeDiagram(std::min(0.25 * width, room * (picture ? picture->width() / picture->height() : 1)));
 }
 
 void TractorSetupScreen::sizeDiagram(double width) {
