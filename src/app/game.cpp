@@ -69,18 +69,22 @@ void Game::onScenariosLoaded() {
 }
 
 void Game::onPresetsLoaded() {
+    // Kept only once all of it has been made, so that a step that throws leaves nothing half made to start with.
     using Controls = std::conditional_t<IS_WEB, KeyboardController, SliderController>;
-    vehicleController_ = std::make_shared<Controls>(gameStateController_);
+    const auto controls = std::make_shared<Controls>(gameStateController_);
 
-    gameSession_ = add<GameSession>(vehicleCollection_);
-    gameStateController_.addToggleable(*gameSession_);
-    gameSession_->setVisible(false);
-    gameUI_ = std::make_shared<GameUI>(*gameSession_, gameStateController_, vehicleCollection_, *vehicleController_);
+    const auto session = add<GameSession>(vehicleCollection_);
+    gameStateController_.addToggleable(*session);
+    session->setVisible(false);
+    const auto ui = std::make_shared<GameUI>(*session, gameStateController_, vehicleCollection_, *controls);
 
     const auto& tractors = vehicleCollection_.allTractors();
     const int index = Save::selectedTractorIndex() < std::ssize(tractors) ? Save::selectedTractorIndex() : 0;
-    gameSession_->loadVehicle(tractors.at(index).clone(), vehicleCollection_.allTrailers().at(index).clone());
+    session->loadVehicle(tractors.at(index).clone(), vehicleCollection_.allTrailers().at(index).clone());
 
+    vehicleController_ = controls;
+    gameSession_ = session;
+    gameUI_ = ui;
     if (pressedStart_) leaveSplashScreen();
 }
 
@@ -92,7 +96,7 @@ void Game::onPressStart() {
 void Game::leaveSplashScreen() {
     if (splashScreen_) std::exchange(splashScreen_, nullptr)->destroy();
     startGame();
-    if (!resumption_.empty()) comeBack(resumption_);
+    if (const auto view = shownViewNamed(resumption_)) comeBack(*view);
 }
 
 // Switching screens
@@ -160,7 +164,10 @@ void Game::startAfreshIfDue() {
     if (isBusy() || Save::isWriting()) return;
     nativeWindow().unlisten(Event::ENTER_FRAME, this, &Game::startAfreshIfDue);
     // Not if a change is still to be stored, which would be lost: it tries again when it is next turned to.
-    if (Save::isBehindStore()) Runtime::current().requestRestart(shownView());
+    if (Save::isBehindStore()) {
+        const auto view = shownView();
+        Runtime::current().requestRestart(view ? std::string(toString(*view)) : "");
+    }
 }
 
 bool Game::isBusy() const {
@@ -168,23 +175,17 @@ bool Game::isBusy() const {
     return isPlaying || kit::PopUpManager::hasModalPopUp();
 }
 
-namespace {
-
-constexpr std::string_view TRACTOR_SETUP = "tractor setup", INFORMATION = "information";
-
-} // namespace
-
 /// The splash screen comes back as itself: the learner has not started yet.
-std::string Game::shownView() const {
-    if (splashScreen_ || !gameUI_) return "";
-    if (AppMenuController::tractorSetupScreen()->stage()) return std::string(TRACTOR_SETUP);
-    if (AppMenuController::aboutScreen()->visible()) return std::string(INFORMATION);
+std::optional<ShownView> Game::shownView() const {
+    if (splashScreen_ || !gameUI_) return std::nullopt;
+    if (AppMenuController::tractorSetupScreen()->stage()) return ShownView::TRACTOR_SETUP;
+    if (AppMenuController::aboutScreen()->visible()) return ShownView::INFORMATION;
     return gameUI_->shownView();
 }
 
-void Game::comeBack(std::string_view view) {
-    if (view == TRACTOR_SETUP) return onPressSettings();
-    if (view == INFORMATION) return onPressInfo();
+void Game::comeBack(ShownView view) {
+    if (view == ShownView::TRACTOR_SETUP) return onPressSettings();
+    if (view == ShownView::INFORMATION) return onPressInfo();
     gameUI_->comeBack(view);
 }
 

@@ -11,11 +11,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/game_state_controller.h"
 #include "app/scenarios/scenario_loader.h"
+#include "app/shown_view.h"
 #include "app/vehicle_collection.h"
 #include "platform/display/sprite.h"
 
@@ -50,9 +52,9 @@ private:
     void onResuming();
     void startAfreshIfDue();
     bool isBusy() const;
-    /// In words that `comeBack` understands.
-    std::string shownView() const;
-    void comeBack(std::string_view view);
+    /// Nothing for the splash screen.
+    std::optional<ShownView> shownView() const;
+    void comeBack(ShownView view);
 
     /// What the run before showed, when this one is a fresh start of it.
     const std::string resumption_;

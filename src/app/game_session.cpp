@@ -79,6 +79,8 @@ void GameSession::paint(const Painter& painter) const {
 }
 
 void GameSession::setState(GameState state) {
+    // Only a start that has broken off, having thrown, leaves them unmade.
+    if (!tractor_ || !row_) throw IllegalOperationError("The driving scene has no rig or no lot to drive in");
     state_ = state;
     if (state == GameState::SETUP) {
         stopRecording();

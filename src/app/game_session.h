@@ -43,7 +43,7 @@ public:
     void updateSize(int stageWidth, int stageHeight);
 
     /// Either state resets the rig; DRIVING starts a new recording and keeps the lot's stage until the drive ends.
-    /// It needs the rig and a lot.
+    /// Without the rig or a lot it changes nothing and throws an IllegalOperationError.
     GameState state() const { return state_; }
     void setState(GameState state) override;
 

@@ -8,7 +8,7 @@ import path from 'node:path';
 import {test} from 'node:test';
 
 import {playNatively} from './support/native.js';
-import {ROOT} from './support/site.js';
+import {ROOT, interceptions} from './support/site.js';
 import {DESKTOP, PHONE, play, visit} from './support/visitor.js';
 
 const SAMPLE = path.join(ROOT, 'tests/data/hard-left.qlx');
@@ -124,6 +124,20 @@ for (const [lot, recorder, turnTo, replayers, tool, window] of [
     assertSamePlace(await playNatively(tool, window, file), collision);
   });
 }
+
+test('sim: a picture index that lacks the trailer and the contact marker costs only those two pictures', async t => {
+  const whole = await play(t, PHONE);
+  const collision = await whole.driveIntoObstacle();
+  interceptions.set('Atlas.xml', (response, contents) => response.end(
+      String(contents).replace(/\s*<SubTexture name="(Trailer|CollisionDot)"[^>]*\/>/g, '')));
+  const user = await play(t, PHONE);
+  interceptions.clear();
+  assertSamePlace(await user.driveIntoObstacle(), collision);
+  await user.see('Collision');
+  await user.see('RoundButton');
+  assert.ok(!await user.shows('Trailer') && !await user.shows('CollisionDot'));
+  await user.screenshot('sim-without-trailer');
+});
 
 test('a file that is no replay is refused, and a cancelled picker does nothing', async t => {
   const user = await play(t, DESKTOP);

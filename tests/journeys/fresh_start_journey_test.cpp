@@ -99,20 +99,22 @@ TEST_F(FreshStart, ComesBackToWhatWasShownWithTheStoresSettingsAndWithoutTheSpla
     restart();
     const struct {
         std::string_view view;
+        std::string_view stored; // as earlier builds have kept it for the next run, and must go on reading it
         std::function<void()> open;
         std::function<bool()> isShown;
     } cases[] = {
-        {"the setup view", [] {}, [this] { return showsSetupView(); }},
-        {"the truck panel", [this] { clickText("Truck"); }, [this] { return showsText("Top Speed:"); }},
-        {"the lot panel", [this] { clickText("Lot"); }, [this] { return showsText("Maneuvering Space:"); }},
-        {"the list of replays", [this] { openList(); }, [this] { return showsList(); }},
-        {"the tractor setup screen",
+        {"the setup view", "setup", [] {}, [this] { return showsSetupView(); }},
+        {"the truck panel", "truck panel", [this] { clickText("Truck"); }, [this] { return showsText("Top Speed:"); }},
+        {"the lot panel", "lot panel", [this] { clickText("Lot"); },
+         [this] { return showsText("Maneuvering Space:"); }},
+        {"the list of replays", "replays", [this] { openList(); }, [this] { return showsList(); }},
+        {"the tractor setup screen", "tractor setup",
          [this] {
              clickText("Truck");
              clickText("Edit");
          },
          [this] { return showsText("Tractor Setup") && !showsText("Replays"); }},
-        {"the information screen",
+        {"the information screen", "information",
          [this] {
              frames(10);
              clickText("Info");
@@ -120,7 +122,7 @@ TEST_F(FreshStart, ComesBackToWhatWasShownWithTheStoresSettingsAndWithoutTheSpla
          [this] { return showsTextWith("53-foot"); }},
     };
     int topSpeed = 1;
-    for (const auto& [view, open, isShown] : cases) {
+    for (const auto& [view, stored, open, isShown] : cases) {
         SCOPED_TRACE(view);
         open();
         frames(20);
@@ -132,6 +134,7 @@ TEST_F(FreshStart, ComesBackToWhatWasShownWithTheStoresSettingsAndWithoutTheSpla
         }
         turnTo();
         ASSERT_TRUE(isDue());
+        EXPECT_EQ(engine().runtime().nextResumption(), stored);
         startAfresh();
         EXPECT_FALSE(showsText("Start"));
         EXPECT_TRUE(isShown());

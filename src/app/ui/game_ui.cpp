@@ -98,24 +98,17 @@ bool GameUI::isBusy() const {
     return recordingIsPlaying_ || saveLoadManager_->isBusy();
 }
 
-namespace {
-
-constexpr std::string_view SETUP_VIEW = "setup", TRUCK_PANEL = "truck panel", LOT_PANEL = "lot panel",
-                           REPLAYS = "replays";
-
-} // namespace
-
-std::string GameUI::shownView() const {
-    if (truckSettingsPanel_->visible()) return std::string(TRUCK_PANEL);
-    if (lotSettingsPanel_->visible()) return std::string(LOT_PANEL);
-    if (btnReplays_->isSelected()) return std::string(REPLAYS);
-    return std::string(SETUP_VIEW);
+ShownView GameUI::shownView() const {
+    if (truckSettingsPanel_->visible()) return ShownView::TRUCK_PANEL;
+    if (lotSettingsPanel_->visible()) return ShownView::LOT_PANEL;
+    if (btnReplays_->isSelected()) return ShownView::REPLAYS;
+    return ShownView::SETUP;
 }
 
-void GameUI::comeBack(std::string_view view) {
-    if (view == TRUCK_PANEL) onPressTruckSetup();
-    if (view == LOT_PANEL) onPressLotSetup();
-    if (view == REPLAYS) saveLoadManager_->showLoadList();
+void GameUI::comeBack(ShownView view) {
+    if (view == ShownView::TRUCK_PANEL) onPressTruckSetup();
+    if (view == ShownView::LOT_PANEL) onPressLotSetup();
+    if (view == ShownView::REPLAYS) saveLoadManager_->showLoadList();
 }
 
 void GameUI::setState(GameState state) {

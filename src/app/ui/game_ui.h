@@ -13,6 +13,7 @@
 
 #include "app/events/settings_changed_event.h"
 #include "app/game_state_controller.h"
+#include "app/shown_view.h"
 #include "app/ui/input/replay_keyboard_controller.h"
 #include "framework/ui/menu.h"
 #include "platform/kit/header.h"
@@ -58,9 +59,9 @@ public:
 
     /// Whether a replay is shown, or a dialog whose answer is still to be carried out.
     bool isBusy() const;
-    /// What of the setup view is open, in words that `comeBack` understands, so that a fresh start can open it again.
-    std::string shownView() const;
-    void comeBack(std::string_view view);
+    /// What of the setup view is open, so that a fresh start can open it again.
+    ShownView shownView() const;
+    void comeBack(ShownView view);
 
 private:
     // Making and placing the controls: game_ui_layout.cpp

@@ -72,4 +72,8 @@ void AssetManager::addTexture(TexturePtr texture) {
     textures_[name] = std::move(texture);
 }
 
+void AssetManager::removeTexture(std::string_view name) {
+    if (const auto found = textures_.find(name); found != textures_.end()) textures_.erase(found);
+}
+
 } // namespace quillane::inline display

@@ -32,6 +32,8 @@ public:
     TexturePtr getTexture(std::string_view name) const;
     /// Serves a texture under its own name, in place of any other.
     void addTexture(TexturePtr texture);
+    /// Serves nothing under that name from now on.
+    void removeTexture(std::string_view name);
 
 private:
     struct Queued {

@@ -3,9 +3,10 @@
 namespace quillane::inline display {
 
 Image::Image(TexturePtr texture)
-    : Quad(required(texture)->width(), required(texture)->height()), texture_(std::move(texture)) {}
+    : Quad(texture ? texture->width() : 1, texture ? texture->height() : 1), texture_(std::move(texture)) {}
 
 void Image::paint(const Painter& painter) const {
+    if (!texture_) return; // a plain rectangle would stand in for it
     painter.paint({.box = box(),
                    .color = color(),
                    .texture = texture_,

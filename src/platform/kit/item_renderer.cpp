@@ -63,7 +63,9 @@ void DefaultListItemRenderer::applyStyles() {
 
 void DefaultListItemRenderer::commit() {
     commitNewData();
-    itemIcon_ = Skin::picture(itemIcon_.texture).withTextureScale(itemLook_.iconTextureScale);
+    // A row without an icon of its own shows the renderer's.
+    itemIcon_ =
+        itemIcon_.texture ? Skin::picture(itemIcon_.texture).withTextureScale(itemLook_.iconTextureScale) : Skin{};
     if (accessory_) accessory_->validate();
     ToggleButton::commit();
 }

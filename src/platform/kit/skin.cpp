@@ -26,7 +26,7 @@ Size Skin::naturalSize() const {
 }
 
 void Skin::paint(const Painter& painter, const Rect& box) const {
-    if (form == Form::NONE || alpha <= 0 || box.isEmpty()) return;
+    if (form == Form::NONE || (form != Form::SOLID && !texture) || alpha <= 0 || box.isEmpty()) return;
     const Matrix placement{
         .a = isMirrored ? -1.0 : 1.0, .tx = (isMirrored ? box.right() : box.x) + offset.x, .ty = box.y + offset.y};
     const Painter placed = painter.within(placement, alpha);

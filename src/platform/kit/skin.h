@@ -16,7 +16,8 @@ struct Skin {
     enum class Form { NONE, SOLID, PICTURE, SLICED, TILED };
 
     static Skin solid(Color color) { return {.form = Form::SOLID, .color = color}; }
-    /// Without a texture, each of these is no skin.
+    /// Without a texture, as for a picture that the atlas lacks, each of these draws nothing but is still a skin: it
+    /// keeps the size that it is given, its place in a layout, and the touches that it catches.
     static Skin picture(TexturePtr texture) { return textured(Form::PICTURE, std::move(texture)); }
     static Skin sliced(const SlicedTexture& slices) { return textured(Form::SLICED, slices.texture, slices.grid); }
     static Skin tiled(TexturePtr texture) { return textured(Form::TILED, std::move(texture)); }
@@ -51,7 +52,7 @@ struct Skin {
 
 private:
     static Skin textured(Form form, TexturePtr texture, Rect grid = {}) {
-        return texture ? Skin{.form = form, .texture = std::move(texture), .grid = grid} : Skin{};
+        return {.form = form, .texture = std::move(texture), .grid = grid};
     }
 
     template <class Field, class Value>

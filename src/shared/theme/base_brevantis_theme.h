@@ -123,8 +123,10 @@ protected:
     LoaderFactory pageIndicatorNormalSymbolFactory() const;
     LoaderFactory pageIndicatorSelectedSymbolFactory() const;
 
-    /// Each throws an ArgumentError for a name that its atlas lacks.
+    /// Throws an ArgumentError for a name that the theme's own atlas lacks, which is built in.
     TexturePtr themeTexture(std::string_view name) const;
+    /// Null for a name that the application's atlas lacks, which comes from beside the program: every skin made of it
+    /// is then no skin, and what would wear it draws nothing.
     TexturePtr applicationTexture(std::string_view name) const;
     /// The picture of a replay button, sized by the stage's width.
     virtual kit::Skin transportIcon(std::string_view textureName) const;

@@ -19,7 +19,7 @@ TexturePtr BaseBrevantisTheme::themeTexture(std::string_view name) const {
 }
 
 TexturePtr BaseBrevantisTheme::applicationTexture(std::string_view name) const {
-    return required(assetManager_.getTexture(name), name);
+    return assetManager_.getTexture(name);
 }
 
 void BaseBrevantisTheme::initializeTextures() {

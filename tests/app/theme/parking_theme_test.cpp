@@ -185,8 +185,8 @@ TEST_F(ParkingThemeTest, SaysWhatIsMissing) {
     startEngine();
     EXPECT_THROW(ParkingTheme::instance(), IllegalOperationError);
     EXPECT_THROW(ParkingTheme::presetElementFormat(), IllegalOperationError);
-    EXPECT_ERROR(ParkingTheme::install(framework::AssetLoader::assets()), ArgumentError,
-                 testing::HasSubstr("TextInput"));
+    // Not so the application's pictures, which come from beside the program: what would wear one draws nothing.
+    EXPECT_NO_THROW(ParkingTheme::install(framework::AssetLoader::assets()));
 }
 
 } // namespace

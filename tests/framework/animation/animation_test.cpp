@@ -117,7 +117,6 @@ TEST_F(AnimationTest, MisuseIsRefusedOrHarmless) {
     EXPECT_EQ(animation->lastFrame(), 0xFFFFFFFF);
     EXPECT_ERROR(animation->setFirstFrame(0), ArgumentError, la2);
     EXPECT_THROW(animation->setFrameRate(0), ArgumentError);
-    EXPECT_THROW(animation->addFrameFromTextureName("Unknown"), ArgumentError);
     animation->stop();
     animation->flashColor(RED, 2);
     EXPECT_EQ(watch(3), "");
@@ -135,6 +134,8 @@ TEST_F(AnimationTest, MisuseIsRefusedOrHarmless) {
     animation->pingpong = true;
     animation->start();
     EXPECT_EQ(watch(3), "555");
+    animation->addFrameFromTextureName("Unknown"); // a frame that draws nothing, as a picture that the atlas lacks
+    EXPECT_EQ(animation->numChildren(), 7);
     animation->destroy();
     EXPECT_FALSE(isRunning());
 }

@@ -9,10 +9,11 @@
 
 namespace quillane::app {
 
-/// For a button: that wide, and in proportion.
+/// For a button: that wide, and in proportion. A picture that the atlas lacks keeps a square's room and draws nothing.
 inline kit::Skin atlasIcon(std::string_view textureName, double width) {
     const kit::Skin icon = kit::Skin::picture(framework::AssetLoader::assets().getTexture(textureName));
-    return icon.withSize(width, width * icon.naturalSize().height / icon.naturalSize().width);
+    const Size natural = icon.naturalSize();
+    return icon.withSize(width, natural.width > 0 ? width * natural.height / natural.width : width);
 }
 
 /// For a layout: black, and at most that wide and high.

@@ -24,6 +24,12 @@ constexpr double LEAST_LIST_ROWS = 3;
 /// Of the diagram's width on a phone's stage: it is drawn no smaller than this where the stage is low.
 constexpr double LEAST_DIAGRAM_SHARE = 0.6;
 
+/// Its picture's own size, or a square's where the atlas lacks the picture and the image draws nothing.
+Size pictureSize(const Image& image) {
+    const TexturePtr& picture = image.texture();
+    return picture ? Size{picture->width(), picture->height()} : Size{1, 1};
+}
+
 void centerOn(kit::Control& control, double x, double top) {
     control.validate();
     kit::placeAt(control, {x - control.width() / 2, top});
@@ -134,7 +140,8 @@ void TractorSetupScreen::layOutForWeb(double width, double height) {
     diameterHeading_->validate();
     const double diagramTop = 0.3 * height - up;
     const double room = body_->height() - MARGIN - diagramTop;
-    sizeDiagram(std::min(0.3 * width, room * diagram_->texture()->width() / diagram_->texture()->height()));
+    const Size picture = pictureSize(*diagram_);
+    sizeDiagram(std::min(0.3 * width, room * picture.width / picture.height));
     const double middle = std::max(0.73 * width + diameterHeading_->width() / 2,
                                    wheelBase_->bounds().right() + CLEARANCE + diagram_->width() / 2);
     centerOn(*diameterHeading_, middle, top);
@@ -179,7 +186,7 @@ void TractorSetupScreen::stackForWeb(double stageWidth, double stageHeight) {
     const double previewBottom = middleTick_->y() + AppConstants::MAX_WHEELBASE * PREVIEW_UNIT_SCALE + GAP;
 
     centerOn(*diameterHeading_, middle, previewBottom + GAP);
-    sizeDiagram(std::min(columnWidth, diagram_->texture()->width()));
+    sizeDiagram(std::min(columnWidth, pictureSize(*diagram_).width));
     diagram_->setPosition(middle - diagram_->width() / 2, diameterHeading_->bounds().bottom() + 10);
     centerOn(*diameter_, middle, diagram_->y() + 0.42 * diagram_->height());
 }
@@ -215,7 +222,8 @@ void TractorSetupScreen::layOutForMobile(double width, double height) {
     const double foot = body_->height() - MARGIN - unitsNote_->height();
     const double room = std::max(0.0, foot - diagram_->y()); // short on a wide phone
     const double least = LEAST_DIAGRAM_SHARE * 0.25 * width;
-    const double aspect = diagram_->texture()->width() / diagram_->texture()->height();
+    const Size picture = pictureSize(*diagram_);
+    const double aspect = picture.width / picture.height;
     sizeDiagram(std::max(least, std::min(0.25 * width, room * aspect)));
     const double noteTop = std::max(foot, diagram_->bounds().bottom());
     unitsNote_->setPosition(width - MARGIN - unitsNote_->width(), noteTop);
