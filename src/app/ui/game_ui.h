@@ -77,6 +77,7 @@ private:
     void placeDrivingButtons(int stageWidth, int stageHeight);
     void placePanels();
     void placeCollisionNotice();
+    Rect placeNoticeLines();
 
     // The setup and driving views
     void onAdded();
