@@ -66,7 +66,19 @@ double Alert::headerHeight() const {
     return header_->visible() ? std::ceil(header_->height()) : 0;
 }
 
+/// A row of buttons that the stage is too narrow for stands as a column.
+void Alert::fitButtons() {
+    if (std::exchange(stacksButtons_, false)) buttonGroup_->editLook().direction = Direction::HORIZONTAL;
+    buttonGroup_->validate();
+    const bool isARow = buttonGroup_->look().direction == Direction::HORIZONTAL;
+    if (isARow && std::ceil(buttonGroup_->preferredSize().width) > largestSize().width) {
+        buttonGroup_->editLook().direction = Direction::VERTICAL;
+        stacksButtons_ = true;
+    }
+}
+
 Size Alert::measure() {
+    fitButtons();
     const std::initializer_list<Control*> parts = {header_.get(), scroller_.get(), buttonGroup_.get()};
     double width = 0;
     for (Control* part : parts) {
