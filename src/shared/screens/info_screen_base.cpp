@@ -1,5 +1,7 @@
 #include "shared/screens/info_screen_base.h"
 
+#include <algorithm>
+
 #include "framework/edition.h"
 #include "framework/events/menu_event.h"
 #include "framework/util/asset_loader.h"
@@ -34,6 +36,7 @@ InfoScreenBase::InfoScreenBase(const InfoScreenOptions& options)
     btnOk_ = page.add<kit::Button>("  Ok  ");
     lblTitle_ = page.add<kit::Label>(options.title);
     lblTitle_->addStyleName(StyleNames::STYLE_NAME_TITLE_LABEL);
+    lblTitle_->setWordWrap(true);
     line_ = page.add<Quad>(100, 2, BLACK);
     lblBody_ = page.add<kit::Label>();
     lblBody_->addStyleName(StyleNames::STYLE_NAME_HTML_LABEL);
@@ -72,12 +75,30 @@ void InfoScreenBase::updateSize(int stageWidth, int stageHeight) {
     setPosition((stageWidth - size.width) / 2, (stageHeight - size.height) / 2);
 }
 
+/// A page too short for its content scrolls, and its text then keeps clear of the scroll bar.
 void InfoScreenBase::placeContent(Size page) {
+    constexpr double SCROLL_BAR_ROOM = 12;
+    const kit::Insets& padding = scrollContainer_->look().padding;
+    placeContent(page, 0.92 * page.width);
+    if (btnOk_->bounds().bottom() + padding.vertical() > page.height) {
+        placeContent(page, std::min(0.92 * page.width, page.width - 2 * (padding.left + SCROLL_BAR_ROOM)));
+    }
+}
+
+void InfoScreenBase::placeContent(Size page, double textWidth) {
     const kit::Insets& padding = scrollContainer_->look().padding;
     const double middle = page.width / 2 - padding.left; // the content's origin lies within the padding
-    const double textWidth = 0.92 * page.width;
 
-    lblTitle_->setMaxWidth(textWidth / 1.2); // so that the rule stays on the page under a long title
+    // So that the rule stays on the page under a long title, which is drawn smaller, and where even that is too little,
+    // wraps.
+    constexpr double LEAST_TITLE_SCALE = 0.6;
+    const double titleRoom = textWidth / 1.2;
+    lblTitle_->setScale(1);
+    lblTitle_->setMaxWidth(INFINITE);
+    lblTitle_->validate();
+    const double titleScale = std::clamp(titleRoom / lblTitle_->width(), LEAST_TITLE_SCALE, 1.0);
+    lblTitle_->setScale(titleScale);
+    lblTitle_->setMaxWidth(titleRoom / titleScale);
     lblTitle_->validate();
     lblTitle_->alignPivot();
     lblTitle_->setPosition(middle, web_ && shares_.height > 0.9 ? 30 : 50);

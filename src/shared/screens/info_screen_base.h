@@ -66,6 +66,7 @@ private:
     void onClick(ClickEvent& event);
     void onPressLink();
     void placeContent(Size page);
+    void placeContent(Size page, double textWidth);
     void fitBody(double width, double room);
 
     std::shared_ptr<Quad> line_;
