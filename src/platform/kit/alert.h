@@ -62,6 +62,7 @@ private:
     Size largestSize() const;
     double headerHeight() const;
     void fitButtons();
+    VerticalLayout contentLayout() const;
 
     Look look_;
     std::shared_ptr<Header> header_;
@@ -70,6 +71,7 @@ private:
     std::shared_ptr<TextRenderer> message_;
     std::shared_ptr<ButtonGroup> buttonGroup_;
     bool stacksButtons_ = false;
+    bool scrollsContent_ = false;
 };
 
 } // namespace quillane::kit
