@@ -1,14 +1,15 @@
 // The texts of the loading, splash and game screens in windows of every shape, and through a change of shape; and the
-// controls of the setup and driving views.
+// texts and controls of every screen, its panels, lists and dialogs, from a window 320 across to five to one.
 #include <filesystem>
 
 #include "app/game.h"
 #include "app/launch.h"
-#include "app/ui/screens/file_browser_screen.h"
 #include "journeys/replay_journey.h"
+#include "platform/display/text_field.h"
 #include "platform/kit/button.h"
 #include "platform/kit/check.h"
-#include "platform/kit/pop_up_manager.h"
+#include "platform/kit/item_renderer.h"
+#include "platform/kit/simple_scroll_bar.h"
 #include "platform/kit/slider.h"
 #include "platform/kit/text_input.h"
 #include "shared/screens/info_screen_base.h"
@@ -20,84 +21,124 @@ std::string describe(const Rect& box) {
     return concat(box.x, ", ", box.y, ", ", box.width, " by ", box.height);
 }
 
-/// The screens that hide what lies beneath them, within their bounds, as a modal pop-up's overlay hides all.
-bool isACover(const DisplayObject& object) {
-    return dynamic_cast<const shared::InfoScreenBase*>(&object) || dynamic_cast<const FileBrowserScreen*>(&object);
-}
-
-/// What shows of a box of the object beneath the screens laid over it: the box itself, less a screen that spans it
-/// from side to side or from top to bottom. Nothing beneath a modal pop-up's overlay, or wholly beneath a screen.
-std::optional<Rect> uncovered(const DisplayObject& object, Rect box) {
-    if (kit::PopUpManager::isBlocked(object)) return std::nullopt;
-    constexpr double TOUCH = 0.5;
-    for (const DisplayObject* below = &object; below->parent(); below = below->parent()) {
-        const auto& layers = below->parent()->children();
-        for (auto layer = layers.begin() + below->parent()->childIndex(*below) + 1; layer != layers.end(); ++layer) {
-            if (!(*layer)->visible() || !isACover(**layer)) continue;
-            const Rect cover = (*layer)->boundsIn(nullptr);
-            const bool spansWidth = cover.x < box.x + TOUCH && cover.right() > box.right() - TOUCH;
-            const bool spansHeight = cover.y < box.y + TOUCH && cover.bottom() > box.bottom() - TOUCH;
-            double left = box.x, top = box.y, right = box.right(), bottom = box.bottom();
-            if (spansWidth && cover.y < top + TOUCH) top = std::max(top, cover.bottom());
-            if (spansWidth && cover.bottom() > bottom - TOUCH) bottom = std::min(bottom, cover.y);
-            if (spansHeight && cover.x < left + TOUCH) left = std::max(left, cover.right());
-            if (spansHeight && cover.right() > right - TOUCH) right = std::min(right, cover.x);
-            if (right - left < TOUCH || bottom - top < TOUCH) return std::nullopt;
-            box = {left, top, right - left, bottom - top};
-        }
-    }
-    return box;
-}
-
-/// What shows of the object through the clipping of the containers that hold it, such as a list scrolled part way,
-/// and beneath the screens laid over it.
-std::optional<Rect> shownPart(const DisplayObject& object, std::optional<Rect>& clip) {
-    if (!object.visible() || object.alpha() <= 0) return std::nullopt;
-    const Rect box = object.boundsIn(nullptr);
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&object); sprite && sprite->clipRect()) {
-        const Rect own = sprite->transformTo(nullptr).apply(*sprite->clipRect());
-        clip = clip ? clip->intersection(own) : own;
-    }
-    const Rect shown = clip ? box.intersection(*clip) : box;
-    if (shown.isEmpty() && !box.isEmpty()) return std::nullopt;
-    return uncovered(object, shown);
-}
-
 struct ShownButton {
     Rect box;
     std::string label;
 };
 
+/// A screen that the game lays over itself, as it does the information screen: a layer of its own.
+bool isALayerWithin(const DisplayObject& object) {
+    return dynamic_cast<const shared::InfoScreenBase*>(&object) != nullptr;
+}
+
+/// Narrows the clip to the container's own, if it has one.
+void clipTo(const Sprite& container, std::optional<Rect>& clip) {
+    if (!container.clipRect()) return;
+    const Rect own = container.transformTo(nullptr).apply(*container.clipRect());
+    clip = clip ? clip->intersection(own) : own;
+}
+
+/// The buttons, as far as a clip, such as a list's, leaves them in view.
 void findButtons(const DisplayObject& object, std::vector<ShownButton>& found, std::optional<Rect> clip = {}) {
-    const std::optional<Rect> shown = shownPart(object, clip);
-    if (!shown) return;
+    if (!object.visible() || object.alpha() <= 0) return;
     if (const auto* button = dynamic_cast<const kit::Button*>(&object)) {
-        found.push_back({*shown, button->label()});
+        const Rect box = clip ? button->boundsIn(nullptr).intersection(*clip) : button->boundsIn(nullptr);
+        if (!box.isEmpty()) found.push_back({box, button->label()});
         return;
     }
     if (const auto* container = dynamic_cast<const Sprite*>(&object)) {
-        for (const auto& child : container->children()) findButtons(*child, found, clip);
+        clipTo(*container, clip);
+        for (const auto& child : container->children()) {
+            if (!isALayerWithin(*child)) findButtons(*child, found, clip);
+        }
     }
 }
 
+/// The field within the object that draws a text of the view, if any.
+/// The field within the object that draws a text of the view, if any, also one cut short.
+const TextField* fieldOf(const DisplayObject& object, const hosts::ViewItem& item) {
+    if (!object.visible() || object.alpha() <= 0) return nullptr;
+    if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+        constexpr std::string_view CUT = "…";
+        std::string_view shown = item.text;
+        const bool isCut = shown.ends_with(CUT);
+        if (isCut) shown.remove_suffix(CUT.size());
+        const bool isItsText = isCut ? std::string_view(field->text()).starts_with(shown) : field->text() == shown;
+        return isItsText && field->boundsIn(nullptr).contains(item.box.center()) ? field : nullptr;
+    }
+    if (const auto* container = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : container->children()) {
+            if (isALayerWithin(*child)) continue;
+            if (const TextField* field = fieldOf(*child, item)) return field;
+        }
+    }
+    return nullptr;
+}
+
+/// What the stage shows in layers, from the bottom: the game, and then each pop-up, list, dialog or screen laid over
+/// it. A layer hides what it covers of those beneath, so that each is checked on its own.
+std::vector<const DisplayObject*> layersOf(const Stage& stage) {
+    std::vector<const DisplayObject*> layers;
+    const auto isShown = [](const DisplayObject& object) { return object.visible() && object.alpha() > 0; };
+    for (const auto& child : stage.children()) {
+        if (!isShown(*child)) continue;
+        layers.push_back(child.get());
+        if (const auto* container = dynamic_cast<const Sprite*>(child.get())) {
+            for (const auto& inner : container->children()) {
+                if (isShown(*inner) && isALayerWithin(*inner)) layers.push_back(inner.get());
+            }
+        }
+    }
+    return layers;
+}
+
+/// Around the lines that show something, on the stage: a text that ends in empty lines takes no room there.
+Rect inkOf(const TextField& field) {
+    const TextLayout& layout = field.layout();
+    Extent ink;
+    for (const TextLayout::Line& line : layout.lines()) {
+        const auto begin = layout.glyphs().begin();
+        if (std::any_of(begin + line.begin, begin + line.end, [](const auto& glyph) { return glyph.hasInk; })) {
+            ink.include(line.box, field.transformTo(nullptr));
+        }
+    }
+    return ink.rect();
+}
+
 struct ShownControl {
+    enum Kind { ANY, OF_THE_LOT, ROW, SCROLL_BAR };
+
     Rect box;
     std::string name;
-    bool isOfTheLot = false;
+    Kind kind = ANY;
+
+    /// A list's scroll bar lies over the end of its rows, which is clear of their text.
+    bool mayLieOver(const ShownControl& other) const {
+        return (kind == ROW && other.kind == SCROLL_BAR) || (kind == SCROLL_BAR && other.kind == ROW);
+    }
 };
 
-/// What the learner can read or touch: buttons, check boxes, fields, labels and titles, each as a whole.
+/// What the learner can read or touch: buttons, check boxes, fields, labels and titles, each as a whole, as far as a
+/// clip, such as a list's, leaves it in view.
 void findControls(const DisplayObject& object, std::vector<ShownControl>& found, std::optional<Rect> clip = {}) {
-    const std::optional<Rect> shown = shownPart(object, clip);
-    if (!shown) return;
+    if (!object.visible() || object.alpha() <= 0) return;
+    const auto add = [&](Rect box, std::string name, ShownControl::Kind kind = ShownControl::ANY) {
+        if (clip) box = box.intersection(*clip);
+        if (!box.isEmpty()) found.push_back({box, std::move(name), kind});
+    };
     if (const auto* button = dynamic_cast<const kit::Button*>(&object)) {
         const bool isACheck = dynamic_cast<const kit::Check*>(button) != nullptr;
-        const std::string kind = isACheck ? "a check box" : "a button";
-        found.push_back({*shown, button->label().empty() ? kind : button->label(), isACheck});
+        const std::string name = isACheck ? "a check box" : "a button";
+        const auto kind = isACheck                                               ? ShownControl::OF_THE_LOT
+                          : dynamic_cast<const kit::ListRow*>(button) != nullptr ? ShownControl::ROW
+                                                                                 : ShownControl::ANY;
+        add(button->boundsIn(nullptr), button->label().empty() ? name : button->label(), kind);
+    } else if (const auto* bar = dynamic_cast<const kit::SimpleScrollBar*>(&object)) {
+        add(bar->boundsIn(nullptr), "a scroll bar", ShownControl::SCROLL_BAR);
     } else if (const auto* text = dynamic_cast<const kit::TextRenderer*>(&object)) {
-        found.push_back({*shown, text->text()});
+        add(inkOf(text->field()), text->text()); // its box may reach beyond its lines
     } else if (const auto* input = dynamic_cast<const kit::TextInput*>(&object)) {
-        found.push_back({*shown, concat("the field of ", input->text())});
+        add(input->boundsIn(nullptr), concat("the field of ", input->text()));
     } else if (dynamic_cast<const kit::Slider*>(&object)) {
         std::vector<ShownControl> parts; // the thumb lies on the track
         for (const auto& child : static_cast<const Sprite&>(object).children()) findControls(*child, parts, clip);
@@ -105,26 +146,11 @@ void findControls(const DisplayObject& object, std::vector<ShownControl>& found,
         for (const ShownControl& part : parts) slider.include(part.box, {});
         if (!parts.empty()) found.push_back({slider.rect(), "a slider"});
     } else if (const auto* container = dynamic_cast<const Sprite*>(&object)) {
-        for (const auto& child : container->children()) findControls(*child, found, clip);
+        clipTo(*container, clip);
+        for (const auto& child : container->children()) {
+            if (!isALayerWithin(*child)) findControls(*child, found, clip);
+        }
     }
-}
-
-/// The topmost text renderer that draws this text of the view, if any.
-const kit::TextRenderer* rendererOf(const hosts::ViewItem& item, const DisplayObject& object) {
-    if (const auto* text = dynamic_cast<const kit::TextRenderer*>(&object)) {
-        constexpr std::string_view CUT = "…";
-        std::string_view shown = item.text; // or the beginning of a text cut short
-        const bool isCut = shown.ends_with(CUT);
-        if (isCut) shown.remove_suffix(CUT.size());
-        const bool isItsText = isCut ? text->text().starts_with(shown) : text->text() == shown;
-        return isItsText && text->boundsIn(nullptr).intersects(item.box) ? text : nullptr;
-    }
-    const auto* container = dynamic_cast<const Sprite*>(&object);
-    if (!container) return nullptr;
-    for (auto child = container->children().rbegin(); child != container->children().rend(); ++child) {
-        if (const kit::TextRenderer* text = rendererOf(item, **child)) return text;
-    }
-    return nullptr;
 }
 
 class WindowShapeJourney : public Journey {
@@ -155,31 +181,52 @@ protected:
         return a.intersection(b).width > TOUCH && a.intersection(b).height > TOUCH;
     }
 
+    /// One line of text may come into the room above another's capitals, as the lines of the collision notice do.
+    static bool textsOverlap(const Rect& a, const Rect& b) {
+        constexpr double ABOVE_CAPITALS = 0.25;
+        return overlaps(a, b) && a.intersection(b).height > ABOVE_CAPITALS * std::min(a.height, b.height);
+    }
+
+    /// No text runs past the window, and none lies over another or under a button of its own layer, unless it is the
+    /// button's label.
     void expectTextsFit(std::string_view screen) {
         SCOPED_TRACE(screen);
-        std::vector<ShownButton> buttons;
-        findButtons(mainStage(), buttons);
-        const Rect window{0, 0, windowSize.width, windowSize.height};
+        const std::vector<const DisplayObject*> layers = layersOf(mainStage());
+        std::vector<std::vector<ShownButton>> buttons(layers.size());
+        for (std::size_t layer = 0; layer < layers.size(); ++layer) findButtons(*layers[layer], buttons[layer]);
+        // Each in the topmost layer that draws it; the loading screen, which lies over the stage, in none.
+        std::vector<std::pair<hosts::ViewItem, std::size_t>> texts;
         for (hosts::ViewItem item : view()) {
             if (item.text.empty()) continue;
-            if (const kit::TextRenderer* text = rendererOf(item, mainStage())) {
-                const std::optional<Rect> shown = uncovered(*text, item.box);
-                if (!shown) continue;
-                item.box = *shown;
+            std::size_t layer = layers.size();
+            while (layer-- > 0) {
+                if (const TextField* field = fieldOf(*layers[layer], item)) {
+                    item.box = item.box.intersection(inkOf(*field));
+                    break;
+                }
             }
+            texts.emplace_back(item, layer < layers.size() ? layer : layers.size());
+        }
+        const Rect window{0, 0, windowSize.width, windowSize.height};
+        for (auto text = texts.begin(); text != texts.end(); ++text) {
+            const auto& [item, layer] = *text;
             const Rect inWindow = engine().stageToWindow().apply(item.box);
             EXPECT_EQ(window.intersection(inWindow), inWindow) << item.text << " at " << describe(inWindow);
             bool isALabel = false; // the mobile edition's tractor picker is narrower than some names, by design
-            for (const ShownButton& button : buttons) {
-                constexpr double TOUCH = 0.5; // a button drawn smaller need not hold its label to the last bit
-                const Rect inside = button.box.intersection(item.box);
-                const bool isItsLabel =
-                    inside.width > item.box.width - TOUCH && inside.height > item.box.height - TOUCH;
+            for (const ShownButton& button : layer < layers.size() ? buttons[layer] : std::vector<ShownButton>{}) {
+                constexpr double TOUCH = 0.5; // a button drawn smaller holds its label to a fraction of a pixel
+                const Rect shared = button.box.intersection(item.box);
+                const bool isItsLabel = shared.width > item.box.width - TOUCH && shared.height > item.box.height - TOUCH;
                 isALabel |= isItsLabel;
                 EXPECT_TRUE(isItsLabel || !overlaps(button.box, item.box))
                     << item.text << " under " << button.label << " at " << describe(button.box);
             }
             EXPECT_TRUE(isALabel || item.text.find("…") == std::string::npos) << item.text << " is cut short";
+            for (auto other = std::next(text); other != texts.end(); ++other) {
+                EXPECT_TRUE(other->second != layer || !textsOverlap(item.box, other->first.box))
+                    << item.text << " at " << describe(item.box) << " and " << other->first.text << " at "
+                    << describe(other->first.box);
+            }
         }
     }
 };
@@ -238,31 +285,51 @@ protected:
                inner.bottom() < outer.bottom() + TOUCH;
     }
 
+    /// No control runs past the stage, and none lies over another of its own layer.
     void expectControlsApart(std::string_view screen) {
         SCOPED_TRACE(screen);
-        std::vector<ShownControl> controls;
-        findControls(mainStage(), controls);
         const Rect stage{0, 0, double(mainStage().stageWidth()), double(mainStage().stageHeight())};
-        // The lot's row of spaces runs on beyond the stage in most windows, and its check boxes are cut off with it.
-        std::erase_if(controls, [&](const ShownControl& control) { return !overlaps(control.box, stage); });
-        for (auto one = controls.begin(); one != controls.end(); ++one) {
-            EXPECT_TRUE(one->isOfTheLot || within(one->box, stage))
-                << one->name << " at " << describe(one->box) << " on a stage of " << describe(stage);
-            for (auto other = std::next(one); other != controls.end(); ++other) {
-                EXPECT_FALSE(overlaps(one->box, other->box)) << one->name << " at " << describe(one->box) << " and "
-                                                             << other->name << " at " << describe(other->box);
+        for (const DisplayObject* layer : layersOf(mainStage())) {
+            std::vector<ShownControl> controls;
+            findControls(*layer, controls);
+            // The lot's row of spaces runs on beyond the stage in most windows, and its check boxes are cut off with
+            // it.
+            std::erase_if(controls, [&](const ShownControl& control) { return !overlaps(control.box, stage); });
+            for (auto one = controls.begin(); one != controls.end(); ++one) {
+                EXPECT_TRUE(one->kind == ShownControl::OF_THE_LOT || within(one->box, stage))
+                    << one->name << " at " << describe(one->box) << " on a stage of " << describe(stage);
+                for (auto other = std::next(one); other != controls.end(); ++other) {
+                    EXPECT_TRUE(one->mayLieOver(*other) || !overlaps(one->box, other->box))
+                        << one->name << " at " << describe(one->box) << " and " << other->name << " at "
+                        << describe(other->box);
+                }
             }
         }
     }
+
+    void expectScreenFits(std::string_view screen) {
+        expectTextsFit(screen);
+        expectControlsApart(screen);
+    }
 };
 
-TEST_P(ControlsInWindowShapes, NoControlOverlapsAnotherOrRunsPastTheStage) {
+/// The setup view with its panels and the tractor picker, the drive and its collision notice, the lists of replays
+/// with their dialogs, and the replay.
+TEST_P(ControlsInWindowShapes, NoTextOrControlOverlapsAnotherOrRunsPastTheStage) {
     start();
-    expectControlsApart("setup");
+    expectScreenFits("setup");
     for (const char* panel : {"Truck", "Lot"}) {
         clickText(panel);
         frames();
-        expectControlsApart(panel);
+        expectScreenFits(panel);
+        if (std::string_view(panel) == "Truck") {
+            const std::string tractor = setting("Tractor:");
+            clickText(tractor);
+            frames(10);
+            expectScreenFits("the tractor picker");
+            clickText(tractor);
+            frames();
+        }
     }
     clickText("Lot");
     drive(5);
@@ -272,6 +339,50 @@ TEST_P(ControlsInWindowShapes, NoControlOverlapsAnotherOrRunsPastTheStage) {
     frames(5);
     expectControlsApart("driving, held at the top");
     letGo();
+    driveIntoObstacle(1, 1);
+    frames(80); // the notice has grown
+    ASSERT_TRUE(showsText("Collision"));
+    expectScreenFits("collision");
+
+    clickText("Save Replay");
+    frames(15);
+    expectScreenFits("the save list");
+    clickText("1. Save new recording...");
+    frames();
+    engine().typeText("Twenty letters long!"); // as long as a name can be
+    frames();
+    expectScreenFits("the name dialog");
+    clickText("OK");
+    frames();
+    ASSERT_TRUE(showsSetupView());
+    Save::saveRecording({"Broken", SaveData::USER_SAVE, std::make_shared<SerializableRecording>(), 1}); // no lot
+
+    clickText("Replays");
+    frames(15);
+    expectScreenFits("the load list");
+    clickPicture("InfoIcon", 0);
+    frames(5);
+    expectScreenFits("the replay's information");
+    pressKey(keys::SPACE);
+    frames(5);
+    clickPicture("DeleteIcon", 0);
+    frames(5);
+    expectScreenFits("the question whether to delete");
+    clickText("No");
+    frames(5);
+    clickText("2. Broken");
+    frames(5);
+    expectScreenFits("a replay that cannot be played");
+    clickText("Close");
+    frames(5);
+
+    clickText("1. Twenty letters long!");
+    frames(5);
+    expectScreenFits("replay");
+    playToTheEnd();
+    frames(80);
+    ASSERT_TRUE(showsText("Collision"));
+    expectScreenFits("the end of the replay");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ControlsInWindowShapes,
@@ -357,8 +468,7 @@ TEST_P(ControlsInWindowShapes, TheSplashScreenFits) {
     launch();
     ASSERT_TRUE(runUntil([this] { return showsText("Start"); }, 60));
     frames(3);
-    expectTextsFit("splash");
-    expectControlsApart("splash");
+    expectScreenFits("splash");
 }
 
 TEST_P(ControlsInWindowShapes, TheTractorSetupScreenFitsWithEachOfItsRowsAndQuestions) {
@@ -367,8 +477,7 @@ TEST_P(ControlsInWindowShapes, TheTractorSetupScreenFitsWithEachOfItsRowsAndQues
     clickText("Edit");
     frames();
     const auto expectFits = [this](std::string_view state) {
-        expectTextsFit(state);
-        expectControlsApart(state);
+        expectScreenFits(state);
         const Rect window{0, 0, windowSize.width, windowSize.height};
         for (const hosts::ViewItem& item : view()) {
             const Rect inWindow = engine().stageToWindow().apply(item.box);
@@ -409,8 +518,7 @@ TEST_P(ControlsInWindowShapes, TheInformationScreenFits) {
     clickText("Info");
     frames(30);
     ASSERT_TRUE(showsTextWith("53-foot"));
-    expectTextsFit("information");
-    expectControlsApart("information");
+    expectScreenFits("information");
 }
 
 TEST_P(ControlsInWindowShapes, TheFileBrowserFits) {
@@ -423,8 +531,7 @@ TEST_P(ControlsInWindowShapes, TheFileBrowserFits) {
     frames();
     clickText("Sort by Date");
     frames();
-    expectTextsFit("file browser");
-    expectControlsApart("file browser");
+    expectScreenFits("file browser");
 }
 
 } // namespace

@@ -78,6 +78,7 @@ private:
     void placeDrivingButtons(int stageWidth, int stageHeight);
     void placePanels();
     void placeCollisionNotice();
+    Rect placeNoticeLines();
 
     // The setup and driving views
     void onAdded();

@@ -40,6 +40,8 @@ constexpr double BESIDE_SPEED_THUMB = 120;
 /// Where the middles of the collision notice's lines stand, as shares of the stage's height.
 constexpr double NOTICE_TITLE_SHARE = byEdition(0.28, 0.26);
 constexpr double NOTICE_BODY_SHARE = 0.34;
+/// The least distance between the middles of the lines at their full size: what the web edition's shares give.
+constexpr double NOTICE_LINE_DISTANCE = 36;
 
 /// On a long, low screen the sliders come up to Reset and the panels' labels, and would hide them and take their
 /// touches.
@@ -253,12 +255,39 @@ void GameUI::placePanels() {
 }
 
 /// In the upper middle of the stage, in lines no wider than the stage, and below any control that would stand over it.
+/// Where a word would not fit a line, or the lines would reach the lot's check boxes, both are drawn smaller.
 void GameUI::placeCollisionNotice() {
     if (!floatingText_ || !floatingText_->parent()) return;
+    constexpr double LEAST_NOTICE_SCALE = 0.4, NOTICE_SCALE_STEP = 0.9;
     const double width = mainStage().stageWidth(), height = mainStage().stageHeight();
-    for (const auto& line : {floatingText_, floatingText2_}) line->setMaxWidth(width - 2 * MARGIN);
+    const double foot = height - (gameSession_.scenario() ? gameSession_.layout().dockHeight() : 0) - MARGIN;
+    const auto lines = {floatingText_, floatingText2_};
+    for (double scale = 1;; scale *= NOTICE_SCALE_STEP) {
+        for (const auto& line : lines) {
+            line->setScale(scale);
+            line->setMaxWidth((width - 2 * MARGIN) / scale);
+        }
+        const Rect notice = placeNoticeLines();
+        const bool fits = notice.bottom() <= foot && std::none_of(lines.begin(), lines.end(),
+                                                                  [](const auto& line) { return line->breaksAWord(); });
+        if (fits || scale * NOTICE_SCALE_STEP < LEAST_NOTICE_SCALE) return;
+    }
+}
+
+/// Where the notice stands once it has grown.
+Rect GameUI::placeNoticeLines() {
+    const double width = mainStage().stageWidth(), height = mainStage().stageHeight();
     floatingText_->setPosition(width / 2, height * NOTICE_TITLE_SHARE);
     floatingText2_->setPosition(width / 2, height * NOTICE_BODY_SHARE);
+    const auto lines = {floatingText_, floatingText2_};
+    const auto grownNotice = [&lines] {
+        Extent notice;
+        for (const auto& line : lines) notice.include(line->grownBounds(), {});
+        return notice.rect();
+    };
+    // On a low stage the shares bring the lines closer than their size allows.
+    floatingText2_->setY(
+        std::max(floatingText2_->y(), floatingText_->y() + NOTICE_LINE_DISTANCE * floatingText_->scaleY()));
 
     const DisplayObject* controls[] = {btnSaveReplay_.get(), btnReset_.get(), lblSubtitle_.get(),
                                        lgReplayButtons_.get(), pbReplayProgress_.get()};
@@ -269,12 +298,12 @@ void GameUI::placeCollisionNotice() {
     // Each in turn from the top, so that a control that the notice has gone below cannot stand over it again.
     std::sort(inTheWay.begin(), inTheWay.end(), [](const Rect& a, const Rect& b) { return a.bottom() < b.bottom(); });
     for (const Rect& control : inTheWay) {
-        Extent notice;
-        for (const auto& line : {floatingText_, floatingText2_}) notice.include(line->grownBounds(), {});
-        if (!notice.rect().intersects(control)) continue;
-        const double down = control.bottom() + MARGIN - notice.rect().y;
-        for (const auto& line : {floatingText_, floatingText2_}) line->setY(line->y() + down);
+        const Rect notice = grownNotice();
+        if (!notice.intersects(control)) continue;
+        const double down = control.bottom() + MARGIN - notice.y;
+        for (const auto& line : lines) line->setY(line->y() + down);
     }
+    return grownNotice();
 }
 
 } // namespace quillane::app

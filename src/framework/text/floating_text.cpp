@@ -1,5 +1,7 @@
 #include "framework/text/floating_text.h"
 
+#include <algorithm>
+
 #include "framework/animation/animation_manager.h"
 #include "framework/edition.h"
 
@@ -46,8 +48,16 @@ void FloatingText::setMaxWidth(double width) {
 
 Rect FloatingText::grownBounds() const {
     const Size size = label_->layout().size();
-    const double width = size.width + (background_ ? BACKING_EXTRA_WIDTH : 0);
-    return {x() - width / 2, y() - label_->pivot().y, width, size.height};
+    const double width = (size.width + (background_ ? BACKING_EXTRA_WIDTH : 0)) * scaleX();
+    return {x() - width / 2, y() - label_->pivot().y * scaleY(), width, size.height * scaleY()};
+}
+
+bool FloatingText::breaksAWord() const {
+    const TextLayout& layout = label_->layout();
+    const auto& lines = layout.lines();
+    // A line wrapped at a blank ends in it.
+    return std::any_of(lines.begin(), lines.end() - 1,
+                       [&](const TextLayout::Line& line) { return layout.glyphs().at(line.end - 1).hasInk; });
 }
 
 void FloatingText::animate(Animator* clock) {

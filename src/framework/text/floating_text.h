@@ -32,6 +32,8 @@ public:
 
     /// Where it stands once it has grown to its full size, in its parent's frame.
     Rect grownBounds() const;
+    /// Whether a word too long for the widest that it may grow to is broken over two lines.
+    bool breaksAWord() const;
 
     /// Starts from the beginning, on that clock or else on the AnimationManager's.
     void animate(Animator* clock = nullptr);

@@ -37,8 +37,8 @@ public:
     int childIndex(const DisplayObject& child) const;
 
     /// Shows, and lets be touched, only what lies in a rectangle of its own frame. The bounds stay as they are.
-    void setClipRect(std::optional<Rect> area) { change(clipRect_, area); }
     const std::optional<Rect>& clipRect() const { return clipRect_; }
+    void setClipRect(std::optional<Rect> area) { change(clipRect_, area); }
 
     /// Draws the children as they are now, whatever becomes of them, until the next call.
     void flatten();

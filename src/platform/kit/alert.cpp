@@ -12,6 +12,8 @@ namespace quillane::kit {
 namespace {
 
 constexpr double STAGE_MARGIN = 12;
+/// Beside content that scrolls, for the scroll bar.
+constexpr double SCROLL_BAR_ROOM = 12;
 
 } // namespace
 
@@ -51,10 +53,14 @@ void Alert::applyStyles() {
 }
 
 void Alert::commit() {
-    content_->setLayout(VerticalLayout{.gap = look_.gap, .isJustified = true});
+    content_->setLayout(contentLayout());
     scroller_->editLook().padding = look_.padding;
     header_->validate(); // its own style comes first
     if (look_.headerPaddingTop) header_->editLook().padding.top = *look_.headerPaddingTop;
+}
+
+VerticalLayout Alert::contentLayout() const {
+    return {.gap = look_.gap, .padding = {.right = scrollsContent_ ? SCROLL_BAR_ROOM : 0}, .isJustified = true};
 }
 
 Size Alert::largestSize() const {
@@ -66,7 +72,19 @@ double Alert::headerHeight() const {
     return header_->visible() ? std::ceil(header_->height()) : 0;
 }
 
+/// A row of buttons that the stage is too narrow for stands as a column.
+void Alert::fitButtons() {
+    if (std::exchange(stacksButtons_, false)) buttonGroup_->editLook().direction = Direction::HORIZONTAL;
+    buttonGroup_->validate();
+    const bool isARow = buttonGroup_->look().direction == Direction::HORIZONTAL;
+    if (isARow && std::ceil(buttonGroup_->preferredSize().width) > largestSize().width) {
+        buttonGroup_->editLook().direction = Direction::VERTICAL;
+        stacksButtons_ = true;
+    }
+}
+
 Size Alert::measure() {
+    fitButtons();
     const std::initializer_list<Control*> parts = {header_.get(), scroller_.get(), buttonGroup_.get()};
     double width = 0;
     for (Control* part : parts) {
@@ -78,8 +96,16 @@ Size Alert::measure() {
         part->imposeLength(Direction::HORIZONTAL, widthFor(width));
         part->validate();
     }
-    const double height = headerHeight() + std::ceil(scroller_->preferredSize().height) + buttonGroup_->height();
-    return {width, std::min(std::ceil(height), largestSize().height)};
+    const auto height = [this] {
+        return headerHeight() + std::ceil(scroller_->preferredSize().height) + buttonGroup_->height();
+    };
+    // Content that scrolls keeps clear of the scroll bar, which lies over its edge.
+    const bool scrolls = height() > largestSize().height;
+    if (std::exchange(scrollsContent_, scrolls) != scrolls) {
+        content_->setLayout(contentLayout());
+        scroller_->validate();
+    }
+    return {width, std::min(std::ceil(height()), largestSize().height)};
 }
 
 void Alert::layOut() {

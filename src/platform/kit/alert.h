@@ -1,5 +1,6 @@
 // A title, a message and a row of buttons. A button runs its action and then closes the alert. The alert is never
-// larger than its maximum size or the stage: its content then scrolls.
+// larger than its maximum size or the stage: its content then scrolls, and a row of buttons too wide for the stage
+// stands as a column.
 //
 //     kit::Alert::show("Delete it?", "Delete?", {{"No"}, {"Yes", [this] { deleteIt(); }}});
 #pragma once
@@ -60,6 +61,8 @@ protected:
 private:
     Size largestSize() const;
     double headerHeight() const;
+    void fitButtons();
+    VerticalLayout contentLayout() const;
 
     Look look_;
     std::shared_ptr<Header> header_;
@@ -67,6 +70,8 @@ private:
     std::shared_ptr<LayoutGroup> content_;
     std::shared_ptr<TextRenderer> message_;
     std::shared_ptr<ButtonGroup> buttonGroup_;
+    bool stacksButtons_ = false;
+    bool scrollsContent_ = false;
 };
 
 } // namespace quillane::kit

@@ -104,7 +104,9 @@ void InfoScreenBase::placeContent(Size page, double textWidth) {
     lblTitle_->setMaxWidth(titleWidth / titleScale);
     lblTitle_->validate();
     lblTitle_->alignPivot();
-    lblTitle_->setPosition(middle, web_ && shares_.height > 0.9 ? 30 : 50);
+    const double titleMiddle = web_ && shares_.height > 0.9 ? 30 : 50;
+    lblTitle_->setPosition(middle,
+                           std::max(titleMiddle, lblTitle_->height() / 2)); // a title that wraps stays on the page
     const double gap = 0.8 * lblTitle_->height();
 
     line_->setWidth(1.2 * lblTitle_->width());

@@ -1,5 +1,7 @@
 #include "app/ui/screens/recording_info_screen.h"
 
+#include <algorithm>
+
 #include "app/recording/replay_names.h"
 #include "framework/edition.h"
 #include "platform/display/engine.h"
@@ -42,12 +44,20 @@ std::string describe(const SaveData& row) {
     return html; // with an empty line at its end, which parts it from Ok
 }
 
+/// Of the stage as it is when the screen opens, which it does not follow: a narrow stage gives the page more of its
+/// width, up to all but a margin.
+double widthShare() {
+    constexpr double SHARE = 0.42, LEAST_WIDTH = 320, MARGIN = 12;
+    const double stageWidth = mainStage().stageWidth();
+    return std::max(SHARE, std::min(LEAST_WIDTH, stageWidth - 2 * MARGIN) / stageWidth);
+}
+
 } // namespace
 
 RecordingInfoScreen::RecordingInfoScreen(SaveData saveData, std::string title, bool web)
     : InfoScreenBase({.title = std::move(title),
                       .web = web,
-                      .stageWidthPercentageWeb = 0.42,
+                      .stageWidthPercentageWeb = widthShare(),
                       .stageHeightPercentageWeb = 0.83,
                       .shrinksBody = true}),
       saveData_(std::move(saveData)) {
