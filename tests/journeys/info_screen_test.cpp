@@ -64,6 +64,8 @@ TEST_F(Info, TellsWhatCanBeSetAndFitsOnTheScreen) {
         const auto body = std::ranges::find_if(
             texts, [](const std::string& text) { return text.find("53-foot") != std::string::npos; });
         EXPECT_LT(textBox(*body).bottom(), mainStage().stageHeight());
+        // Nor does it scroll, although the phone's text ends in blank lines that run past the foot of the page.
+        EXPECT_FALSE(showsPicture("vertical-scroll-bar-thumb-skin"));
     }
 }
 

@@ -153,6 +153,40 @@ void findControls(const DisplayObject& object, std::vector<ShownControl>& found,
     }
 }
 
+/// A text renderer that shows a text holding this part, if any.
+const kit::TextRenderer* rendererWith(std::string_view part, const DisplayObject& object) {
+    if (!object.visible()) return nullptr;
+    if (const auto* text = dynamic_cast<const kit::TextRenderer*>(&object)) {
+        return text->text().find(part) != std::string::npos ? text : nullptr;
+    }
+    const auto* container = dynamic_cast<const Sprite*>(&object);
+    if (!container) return nullptr;
+    for (const auto& child : container->children()) {
+        if (const kit::TextRenderer* text = rendererWith(part, *child)) return text;
+    }
+    return nullptr;
+}
+
+/// The last line of the text that draws something, on the stage: a text may end in blank lines.
+Rect lastInkedLine(const kit::TextRenderer& text) {
+    const TextField& field = text.field();
+    const TextLayout& layout = field.layout();
+    for (auto line = layout.lines().rbegin(); line != layout.lines().rend(); ++line) {
+        for (int index = line->begin; index < line->end; ++index) {
+            if (layout.glyphs()[index].hasInk) return field.transformTo(nullptr).apply(line->box);
+        }
+    }
+    return {};
+}
+
+/// The part of the stage through which the object can show, as the containers that hold it clip it.
+Rect shownArea(const DisplayObject& object, Rect stage) {
+    for (const Sprite* holder = object.parent(); holder; holder = holder->parent()) {
+        if (holder->clipRect()) stage = stage.intersection(holder->transformTo(nullptr).apply(*holder->clipRect()));
+    }
+    return stage;
+}
+
 class WindowShapeJourney : public Journey {
 protected:
     /// Saves the drive that has just ended in the first slot, and plays it.
@@ -311,6 +345,25 @@ protected:
         expectTextsFit(screen);
         expectControlsApart(screen);
     }
+
+    /// Drags the text that holds `part` up, as a learner would, until its last line shows within the window.
+    void expectTheEndInSight(std::string_view part) {
+        SCOPED_TRACE("the end of the text");
+        const Rect stage{0, 0, double(mainStage().stageWidth()), double(mainStage().stageHeight())};
+        const Rect window{0, 0, windowSize.width, windowSize.height};
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            const kit::TextRenderer* text = rendererWith(part, mainStage());
+            ASSERT_TRUE(text) << "The screen has closed";
+            const Rect view = shownArea(*text, stage), line = lastInkedLine(*text);
+            if (within(line, view)) {
+                EXPECT_TRUE(within(engine().stageToWindow().apply(line), window)) << describe(line);
+                return;
+            }
+            drag({view.center().x, view.y + 0.9 * view.height}, {view.center().x, view.y + 0.1 * view.height});
+            frames(60); // it glides to a stop
+        }
+        ADD_FAILURE() << "The last line never comes into sight";
+    }
 };
 
 /// The setup view with its panels and the tractor picker, the drive and its collision notice, the lists of replays
@@ -363,6 +416,7 @@ TEST_P(ControlsInWindowShapes, NoTextOrControlOverlapsAnotherOrRunsPastTheStage)
     clickPicture("InfoIcon", 0);
     frames(5);
     expectScreenFits("the replay's information");
+    expectTheEndInSight("Trailer KCRA:");
     pressKey(keys::SPACE);
     frames(5);
     clickPicture("DeleteIcon", 0);
@@ -519,6 +573,8 @@ TEST_P(ControlsInWindowShapes, TheInformationScreenFits) {
     frames(30);
     ASSERT_TRUE(showsTextWith("53-foot"));
     expectScreenFits("information");
+    expectTheEndInSight("53-foot");
+    expectTextsFit("information, at the end");
 }
 
 TEST_P(ControlsInWindowShapes, TheFileBrowserFits) {

@@ -6,6 +6,7 @@
 #include "framework/events/menu_event.h"
 #include "framework/util/asset_loader.h"
 #include "platform/display/engine.h"
+#include "platform/display/text_field.h"
 #include "shared/theme/style_names.h"
 
 namespace quillane::shared {
@@ -14,6 +15,20 @@ namespace {
 
 /// A title that would have to be smaller than this to fit on one line wraps.
 constexpr double LEAST_TITLE_SCALE = 0.6;
+
+/// The foot of the last line that draws something, in the text's own frame: a body may end in blank lines, which
+/// need no room.
+double inkBottom(const TextLayout& layout) {
+    const auto& lines = layout.lines();
+    const auto& glyphs = layout.glyphs();
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        const auto begin = glyphs.begin() + line->begin, end = glyphs.begin() + line->end;
+        if (std::any_of(begin, end, [](const TextLayout::Glyph& glyph) { return glyph.hasInk; })) {
+            return line->box.bottom();
+        }
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -79,6 +94,12 @@ void InfoScreenBase::updateSize(int stageWidth, int stageHeight) {
     placeContent(size, 0.92 * size.width);
     scrollContainer_->invalidate();
     scrollContainer_->validate();
+    if (!hookPolicy_) hookPolicy_ = scrollContainer_->verticalScrollPolicy();
+    if (*hookPolicy_ == kit::ScrollPolicy::OFF) {
+        scrollContainer_->setVerticalScrollPolicy(bodyRunsPastFoot(size) ? kit::ScrollPolicy::AUTO
+                                                                         : kit::ScrollPolicy::OFF);
+        scrollContainer_->validate();
+    }
     // A narrow page scrolls, and keeps its text clear of the bar, as far from it as from the page's left edge.
     const kit::SimpleScrollBar* bar = scrollContainer_->scrollBar(kit::Direction::VERTICAL);
     if (bar && bar->visible() && bar->x() < (size.width + 0.92 * size.width) / 2) {
@@ -128,6 +149,12 @@ void InfoScreenBase::placeContent(Size page, double textWidth) {
     btnOk_->alignPivot();
     btnOk_->setPosition(middle, bodyBottom + okDrop);
     btnBack_->setPosition(30, 30);
+}
+
+bool InfoScreenBase::bodyRunsPastFoot(Size page) const {
+    const TextField& text = lblBody_->field();
+    const Point foot = text.transformTo(&scrollContainer_->content()).apply(Point{0, inkBottom(text.layout())});
+    return foot.y > page.height - scrollContainer_->look().padding.vertical();
 }
 
 void InfoScreenBase::fitBody(double width, double room) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,8 @@ protected:
     explicit InfoScreenBase(const InfoScreenOptions& options);
 
     /// Runs the one of the two hooks that goes with `web`. A hook fills the body, and may take away Ok and the link.
+    /// It may also turn vertical scrolling off, for a text that is meant to fit the page; a page too low for the text
+    /// as drawn scrolls even so.
     void initText() { web_ ? initWebText() : initMobileText(); }
     virtual void initMobileText() {}
     virtual void initWebText() {}
@@ -68,10 +71,13 @@ private:
     void onPressLink();
     void placeContent(Size page, double textWidth);
     void fitBody(double width, double room);
+    /// Whether the last line of the body that draws something ends below the page's view, once laid out.
+    bool bodyRunsPastFoot(Size page) const;
 
     std::shared_ptr<Quad> line_;
     Size shares_;
     bool shrinksBody_;
+    std::optional<kit::ScrollPolicy> hookPolicy_; // as the text hook left it, known from the first layout on
 };
 
 } // namespace quillane::shared

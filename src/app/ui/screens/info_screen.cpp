@@ -30,8 +30,8 @@ void InfoScreen::initWebText() {
 }
 
 void InfoScreen::initMobileText() {
-    // It cannot scroll, and a wide phone has room for twelve lines. The link covers the bottom third of the text, which
-    // must hold the line with the site's name.
+    // It scrolls only on a page too low for it: a wide phone has room for twelve lines. The link covers the bottom
+    // third of the text, which must hold the line with the site's name.
     constexpr std::string_view END = "<br><br>";
     lblBody_->setText(concat(
         "Practice parking a tractor with a 53-foot semitrailer, with the tractor's dimensions, its turning diameter "
