@@ -126,17 +126,22 @@ for (const [lot, recorder, turnTo, replayers, tool, window] of [
 }
 
 test('sim: a picture index that lacks the trailer and the contact marker costs only those two pictures', async t => {
+  // A drive by touch in a page runs on the wall clock, so it is a replay that must end in the same place.
   const whole = await play(t, PHONE);
-  const collision = await whole.driveIntoObstacle();
+  await whole.importReplay(SAMPLE);
+  const end = await endOfReplay(whole);
   interceptions.set('Atlas.xml', (response, contents) => response.end(
       String(contents).replace(/\s*<SubTexture name="(Trailer|CollisionDot)"[^>]*\/>/g, '')));
   const user = await play(t, PHONE);
   interceptions.clear();
-  assertSamePlace(await user.driveIntoObstacle(), collision);
+  assert.ok((await user.driveIntoObstacle()).contact);
   await user.see('Collision');
   await user.see('RoundButton');
   assert.ok(!await user.shows('Trailer') && !await user.shows('CollisionDot'));
   await user.screenshot('sim-without-trailer');
+  await user.press('Reset');
+  await user.importReplay(SAMPLE);
+  assertSamePlace(await endOfReplay(user), end);
 });
 
 test('a file that is no replay is refused, and a cancelled picker does nothing', async t => {

@@ -125,8 +125,14 @@ function putLargeBlock([databaseName, key, size]) {
 
 test('a store whose file the browser has lost is written anew by the next save', async t => {
   const profile = await mkdtemp(path.join(tmpdir(), 'quillane-profile-'));
-  t.after(() => rm(profile, {recursive: true}));
-  const before = await visit(t, {...DESKTOP, context: await launchProfile(profile, DESKTOP.device)});
+  const contexts = [];
+  const open = async () => contexts[contexts.push(await launchProfile(profile, DESKTOP.device)) - 1];
+  // The browser writes into its profile until it is closed.
+  t.after(async () => {
+    for (const context of contexts) await context.close();
+    await rm(profile, {recursive: true, maxRetries: 5});
+  });
+  const before = await visit(t, {...DESKTOP, context: await open()});
   await before.loaded();
   await before.setHidden(true);
   await before.page.evaluate(putLargeBlock, ['quillane-web', 'Orvessa', 400_000]);
@@ -136,7 +142,7 @@ test('a store whose file the browser has lost is written anew by the next save',
   assert.notDeepEqual(files, []);
   for (const file of files) await rm(path.join(profile, file), {recursive: true});
 
-  const user = await play(t, {...DESKTOP, context: await launchProfile(profile, DESKTOP.device)});
+  const user = await play(t, {...DESKTOP, context: await open()});
   await trySaving(user);
   await user.see('Truck'); // as it does once the replay is written
   await user.reload();
