@@ -69,25 +69,39 @@ TEST(FileStorage, GivesEachWriteTheBlockAsStoredByThenAndLeavesOneThatItIsNotGiv
     EXPECT_TRUE(std::filesystem::is_directory(home / "block.unreadable-1"));
 }
 
-TEST(FileStorage, WaitsForAnotherProgramsLockOnlyForASecond) {
+TEST(FileStorage, WaitsForAnotherProgramsLockOnlyForASecondAndThenNotUntilItHasHadItAgain) {
     const TemporaryFolder home;
     FileStorage storage(home.path());
     ASSERT_TRUE(put(storage, "block", asBytes("first")));
     // As a program that has been stopped in the middle of a write holds it: on a file open for writing, which is
     // what a lock on a network file system needs.
-    const int held = ::open((home / "block.lock").c_str(), O_RDWR | O_CLOEXEC);
-    struct flock whole {};
-    whole.l_type = F_WRLCK;
-    ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &whole), 0);
-
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(put(storage, "block", asBytes("second")));
-    const auto waited = std::chrono::steady_clock::now() - start;
+    const auto hold = [&] {
+        const int held = ::open((home / "block.lock").c_str(), O_RDWR | O_CLOEXEC);
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        EXPECT_EQ(::fcntl(held, F_OFD_SETLK, &whole), 0);
+        return held;
+    };
+    const auto timed = [](auto write) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(write());
+        return std::chrono::steady_clock::now() - start;
+    };
+    int held = hold();
+    const auto waited = timed([&] { return put(storage, "block", asBytes("second")); });
     EXPECT_GE(waited, std::chrono::milliseconds(900));
     EXPECT_LT(waited, std::chrono::seconds(3));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_LT(timed([&] { return put(storage, "block", asBytes("second")); }), std::chrono::milliseconds(100));
+    }
     ::close(held);
     EXPECT_TRUE(put(storage, "block", asBytes("third")));
     EXPECT_EQ(asText(storage.read("block").value()), "third");
+
+    held = hold();
+    EXPECT_GE(timed([&] { return put(storage, "block", asBytes("fourth")); }), std::chrono::milliseconds(900))
+        << "it waits again once it has had the lock";
+    ::close(held);
 }
 
 TEST(FileStorage, WritesThroughALinkAndKeepsIt) {
