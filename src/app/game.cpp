@@ -47,6 +47,7 @@ void Game::onAssetsLoaded() {
     AssetLoader::instance().unlisten(Event::COMPLETE, this, &Game::onAssetsLoaded);
     ParkingTheme::install(AssetLoader::assets(), false);
     kit::FocusManager::enable();
+    storeNotices_.startShowing();
 
     if (resumption_.empty()) {
         splashScreen_ = add<SplashScreen>();

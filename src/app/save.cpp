@@ -46,6 +46,9 @@ struct DecodedSlot {
 struct State {
     Store store{std::string(Save::SAVE_NAME)};
     std::map<int, DecodedSlot> decodedSlots;
+    std::function<void()> tellUnwritten;
+    /// Whether the failure that the store is about to tell of is a replay's, which its caller tells.
+    bool isFailureTold = false;
 };
 
 Store& store() {
@@ -222,16 +225,6 @@ std::optional<StoredVehicle> vehicleIn(const amf::TypedObject& data, Save::Vehic
     return vehicleIn(listIn(data, TRACTORS), listIn(data, TRAILERS), id);
 }
 
-std::function<void()> troubleIf(const std::function<void(Save::Written)>& onTrouble, Save::Written trouble) {
-    if (!onTrouble) return {};
-    return [onTrouble, trouble] { onTrouble(trouble); };
-}
-
-/// Writes the store now, and tells `onTrouble` if the write fails, at once or later.
-void flushTellingFailure(const std::function<void(Save::Written)>& onTrouble) {
-    if (!store().flush(troubleIf(onTrouble, Save::Written::FAILED)) && onTrouble) onTrouble(Save::Written::FAILED);
-}
-
 /// What the learner has seen of the vehicle.
 std::optional<StoredVehicle> shownVehicle(Save::VehicleId id) {
     return vehicleIn(listOf(TRACTORS), listOf(TRAILERS), id);
@@ -304,7 +297,7 @@ Save::VehicleId Save::newVehicleId() {
 }
 
 void Save::saveCustomVehicle(const TractorProperties& tractor, const TrailerProperties& trailer, VehicleId id,
-                             std::function<void(Written)> onTrouble) {
+                             std::function<void()> onRefused) {
     amf::Value tractorEntry = amf::decode(encodeRecord(tractor.clone()));
     setId(tractorEntry, id);
     const StoredVehicle saved{0, std::move(tractorEntry), amf::decode(encodeRecord(trailer.clone()))};
@@ -319,8 +312,8 @@ void Save::saveCustomVehicle(const TractorProperties& tractor, const TrailerProp
         putEntryIn(data, TRAILERS, at, saved.trailer);
         return true;
     };
-    store().change(save, troubleIf(onTrouble, Written::REFUSED));
-    flushTellingFailure(onTrouble);
+    store().change(save, std::move(onRefused));
+    store().flush();
 }
 
 std::vector<std::optional<TractorProperties>> Save::getTractors() {
@@ -335,7 +328,7 @@ std::vector<Save::VehicleId> Save::getVehicleIds() {
     return idsIn(listOf(TRACTORS));
 }
 
-void Save::deleteVehicle(VehicleId id, std::function<void(Written)> onTrouble) {
+void Save::deleteVehicle(VehicleId id, std::function<void()> onRefused) {
     if (const std::optional<StoredVehicle> shown = shownVehicle(id)) {
         store().change(
             [id, shown](amf::TypedObject& data) {
@@ -350,9 +343,9 @@ void Save::deleteVehicle(VehicleId id, std::function<void(Written)> onTrouble) {
                 }
                 return true;
             },
-            troubleIf(onTrouble, Written::REFUSED));
+            std::move(onRefused));
     }
-    flushTellingFailure(onTrouble);
+    store().flush();
 }
 
 int Save::topSpeed() {
@@ -422,9 +415,11 @@ Save::Written Save::saveRecording(const SaveData& data, std::function<void(Writt
     // that is reported as failed may have taken place all the same, so the old replay is put back in the store too.
     const auto outcome = std::make_shared<std::optional<Written>>();
     const auto isLate = std::make_shared<bool>(false);
+    const bool isFirstFailure = !store().isWaitingToRetry();
     const auto end = [=](Written result) {
         if (*outcome) return;
         *outcome = result;
+        if (result == Written::FAILED && isFirstFailure) perRun<State>().isFailureTold = true;
         if (result == Written::YES) {
             trace("Recording saved to slot ", index);
         } else {
@@ -482,12 +477,20 @@ bool Save::isWriting() {
     return store().isWriting();
 }
 
-bool Save::isWaitingToWrite() {
-    return store().isWaitingToRetry();
-}
-
 bool Save::isBehindStore() {
     return !store().isChanged() && store().isBehind();
+}
+
+void Save::onUnwritten(std::function<void()> tell) {
+    perRun<State>().tellUnwritten = std::move(tell);
+    store().onFirstFailure([] {
+        State& state = perRun<State>();
+        if (!std::exchange(state.isFailureTold, false) && state.tellUnwritten) state.tellUnwritten();
+    });
+}
+
+void Save::onSetAside(std::function<void(const std::optional<std::string>& keptAt)> tell) {
+    store().onSetAside(std::move(tell));
 }
 
 std::optional<std::string> Save::lastFileBrowseDirectory() {

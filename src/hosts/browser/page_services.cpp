@@ -1,5 +1,7 @@
 #include "hosts/browser/page_services.h"
 
+#include <utility>
+
 #include "platform/runtime/errors.h"
 #include "platform/runtime/strings.h"
 
@@ -53,10 +55,14 @@ std::optional<Bytes> PageServices::read(std::string_view name) {
 
 std::optional<bool> PageServices::write(std::string_view name, Rewrite rewrite, std::function<void(bool)> onLateEnd) {
     rewrite_ = std::move(rewrite);
+    onSetAside_ = {};
     const auto written = storage_.call<JsValue>("write", std::string(name));
     if (written.isNull()) return false;
     whenResolved(written, [this, onLateEnd = std::move(onLateEnd)](const JsValue& hasWorked) {
         rewrite_ = {};
+        // In the same transaction as the block written: so it has been set aside only if that has worked.
+        const auto onSetAside = std::exchange(onSetAside_, {});
+        if (onSetAside && hasWorked.as<bool>()) onSetAside(std::nullopt);
         if (onLateEnd) onLateEnd(hasWorked.as<bool>());
     });
     return std::nullopt;
@@ -68,6 +74,7 @@ JsValue PageServices::rewriteBlock(const JsValue& stored) {
     const FoundBytes block(found);
     const auto rewritten = rewrite_ ? rewrite_(stored.isUndefined() ? nullptr : &block) : std::nullopt;
     if (!rewritten) return JsValue::null();
+    if (rewritten->setsAside) onSetAside_ = rewritten->onSetAside;
     JsValue answer = JsValue::object();
     answer.set("block", toTypedArray(ByteView(rewritten->bytes)));
     answer.set("setsAside", rewritten->setsAside);

@@ -67,16 +67,18 @@ private:
     std::string path_;
 };
 
-/// Gives what is at the path the first name of its own for an unreadable copy that is not in use. Neither replaces a
-/// name that is in use, not even another program's.
-bool setAsidePath(const std::string& path) {
+/// Gives what is at the path the first name of its own for an unreadable copy that is not in use, and tells that
+/// path. Neither replaces a name that is in use, not even another program's.
+std::optional<std::string> setAsidePath(const std::string& path) {
     for (int number = 1;; ++number) {
-        const std::string newPath = concat(path, ".unreadable-", number);
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, newPath.c_str(), RENAME_NOREPLACE) == 0) return true;
+        std::string newPath = concat(path, ".unreadable-", number);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, newPath.c_str(), RENAME_NOREPLACE) == 0) return newPath;
         if (errno == EINVAL || errno == ENOSYS) { // a file system that cannot rename so
-            if (::link(path.c_str(), newPath.c_str()) == 0) return ::unlink(path.c_str()) == 0;
+            if (::link(path.c_str(), newPath.c_str()) == 0) {
+                return ::unlink(path.c_str()) == 0 ? std::optional(std::move(newPath)) : std::nullopt;
+            }
         }
-        if (errno != EEXIST) return false;
+        if (errno != EEXIST) return std::nullopt;
     }
 }
 
@@ -180,7 +182,11 @@ std::optional<bool> FileStorage::write(std::string_view name, Rewrite rewrite, s
         const FoundFile found(pathOf(name));
         const std::optional<Rewritten> rewritten = rewrite(isAbsent(pathOf(name)) ? nullptr : &found);
         if (!rewritten || rewritten->bytes.size() > MAX_BLOCK_SIZE) return false; // it could not be read back
-        if (rewritten->setsAside && !setAside(name)) return false;
+        if (rewritten->setsAside) {
+            const std::optional<std::string> keptAt = setAside(name);
+            if (!keptAt) return false;
+            if (rewritten->onSetAside) rewritten->onSetAside(keptAt);
+        }
         writeFileAtomically(pathOf(name), rewritten->bytes);
         return true;
     } catch (const IoError&) {
@@ -189,7 +195,7 @@ std::optional<bool> FileStorage::write(std::string_view name, Rewrite rewrite, s
 }
 
 /// Under the lock, so the block is the one that the write has read.
-bool FileStorage::setAside(std::string_view name) {
+std::optional<std::string> FileStorage::setAside(std::string_view name) {
     return setAsidePath(pathOf(name));
 }
 

@@ -26,7 +26,8 @@ public:
 
 private:
     std::string pathOf(std::string_view name) const;
-    bool setAside(std::string_view name);
+    /// Where it is kept now, or nothing if it could not be set aside.
+    std::optional<std::string> setAside(std::string_view name);
 
     std::string folder_;
     bool isLockKeptElsewhere_ = false; // by the last write

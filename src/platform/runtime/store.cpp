@@ -146,7 +146,7 @@ void Store::change(Change change, std::function<void()> onRefused, std::function
     changes_.push_back({++lastChange_, std::move(change), std::move(onRefused), std::move(onWritten)});
     isFailureLogged_ = false;
     // One that comes of a failure, such as the undoing of a save that has failed, waits for the retry with it.
-    if (!isFailureFresh_) flushAfter(FLUSH_DELAY, isFlushDueSoon_);
+    if (!isFailureFresh_) flushAfter(Timer::SOON);
 }
 
 bool Store::flush(std::function<void()> onLateFailure) {
@@ -197,11 +197,25 @@ std::optional<IStorage::Rewritten> Store::rewrite(const IStorage::Found* stored)
             *writing_ = {checksumIn(block), std::move(next), changes_.empty() ? 0 : changes_.back().id,
                          std::move(refused), std::move(writing_->onLateFailures)};
         }
-        return IStorage::Rewritten{std::move(block), isDamaged};
+        IStorage::Rewritten rewritten{std::move(block), isDamaged};
+        if (isDamaged) {
+            rewritten.onSetAside = [watched = Watched<Store>(this)](const std::optional<std::string>& keptAt) {
+                if (watched) watched->onBlockSetAside(keptAt);
+            };
+        }
+        return rewritten;
     } catch (const std::exception& error) {
         trace(error.what()); // too large for the format, or for memory
     }
     return std::nullopt;
+}
+
+/// Within the write, which may still fail.
+void Store::onBlockSetAside(const std::optional<std::string>& keptAt) {
+    trace("The store ", name_, " is kept aside", keptAt ? concat(" as ", *keptAt) : "");
+    post(this, [this, keptAt] {
+        if (onSetAside_) onSetAside_(keptAt);
+    });
 }
 
 void Store::endWrite(bool hasWorked) {
@@ -234,21 +248,26 @@ void Store::endWrite(bool hasWorked) {
 
 void Store::onWriteFailed() {
     if (!std::exchange(isFailureLogged_, true)) trace("The store ", name_, " could not be written");
-    hasFailed_ = true;
+    if (!std::exchange(hasFailed_, true) && onFirstFailure_) {
+        post(this, [this] {
+            if (onFirstFailure_) onFirstFailure_();
+        });
+    }
     // What the write held waits for the retry, rather than for the flush that was due within a second: under a lock
     // that another program keeps, each try waits for it, and one change is to wait once. A later change is due again.
     isFlushDueSoon_ = false;
     ++failureCount_;
     if (!std::exchange(isFailureFresh_, true)) setTimeout(this, 0, [this] { isFailureFresh_ = false; });
-    flushAfter(RETRY_DELAY, isRetryDue_);
+    flushAfter(Timer::RETRY);
 }
 
-void Store::flushAfter(double milliseconds, bool& isDue) {
-    if (std::exchange(isDue, true)) return;
-    const bool isPutOffByFailure = &isDue == &isFlushDueSoon_;
-    setTimeout(this, milliseconds, [this, &isDue, isPutOffByFailure, failures = failureCount_] {
-        if (isPutOffByFailure && failures != failureCount_) return;
-        isDue = false;
+void Store::flushAfter(Timer timer) {
+    if (std::exchange(isDue(timer), true)) return;
+    const double delay = timer == Timer::SOON ? FLUSH_DELAY : RETRY_DELAY;
+    setTimeout(this, delay, [this, timer, failures = failureCount_] {
+        // A failure meanwhile has put off what a flush due soon was for to the retry.
+        if (timer == Timer::SOON && failures != failureCount_) return;
+        isDue(timer) = false;
         flush();
     });
 }

@@ -140,8 +140,12 @@ TEST_F(StoreOnDisk, SetsAsideAStoreTooLargeToBeReadAndGoesOnSaving) {
     writeFileAtomically(home / "test", asBytes("a store of long replays"));
     std::filesystem::resize_file(home / "test", std::uintmax_t{1100} << 20); // that takes no room on the disk
     Store store("test");
+    std::vector<std::optional<std::string>> told;
+    store.onSetAside([&](const std::optional<std::string>& keptAt) { told.push_back(keptAt); });
     store.set("a", 1.0);
     EXPECT_TRUE(store.flush());
+    frames();
+    EXPECT_EQ(told, (std::vector<std::optional<std::string>>{home / "test.unreadable-1"})) << "where it is kept";
     EXPECT_EQ(names(), (std::vector<std::string>{"test", "test.lock", "test.unreadable-1"}));
     EXPECT_EQ(std::filesystem::file_size(home / "test.unreadable-1"), std::uintmax_t{1100} << 20);
     EXPECT_EQ(Store("test").get("a"), amf::Value(1.0));
@@ -158,6 +162,7 @@ TEST_F(StoreOnDisk, SetsAsideWhatStandsInThePlaceOfTheLockAndMakesNothingElsewhe
         {"a pipe", [&] { ASSERT_EQ(::mkfifo((home / "test.lock").c_str(), 0666), 0); }},
     };
     Store store("test");
+    store.onSetAside([](const auto&) { ADD_FAILURE() << "a lock holds nothing to tell of"; });
     double value = 0;
     for (const auto& unusable : cases) {
         SCOPED_TRACE(unusable.what);
@@ -165,6 +170,7 @@ TEST_F(StoreOnDisk, SetsAsideWhatStandsInThePlaceOfTheLockAndMakesNothingElsewhe
         unusable.make();
         store.set("a", ++value);
         EXPECT_TRUE(store.flush());
+        frames();
         EXPECT_EQ(Store("test").get("a"), amf::Value(value));
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(home / "test.lock")));
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(home / "test.lock.unreadable-1")));
