@@ -9,7 +9,7 @@
 namespace quillane::app {
 
 StoreNotices::StoreNotices() {
-    // Between frames already, and for as long as the run: the store is one of its objects, as the game is.
+    // The store tells between frames already, so these need no reply().
     Save::onSetAside([watched = Watched<StoreNotices>(this)](const std::optional<std::string>& keptAt) {
         if (watched) watched->onSetAside(keptAt);
     });
