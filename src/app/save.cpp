@@ -46,9 +46,6 @@ struct DecodedSlot {
 struct State {
     Store store{std::string(Save::SAVE_NAME)};
     std::map<int, DecodedSlot> decodedSlots;
-    std::function<void()> tellUnwritten;
-    /// Whether the failure that the store is about to tell of is a replay's, which its caller tells.
-    bool isFailureTold = false;
 };
 
 Store& store() {
@@ -415,11 +412,9 @@ Save::Written Save::saveRecording(const SaveData& data, std::function<void(Writt
     // that is reported as failed may have taken place all the same, so the old replay is put back in the store too.
     const auto outcome = std::make_shared<std::optional<Written>>();
     const auto isLate = std::make_shared<bool>(false);
-    const bool isFirstFailure = !store().isWaitingToRetry();
     const auto end = [=](Written result) {
         if (*outcome) return;
         *outcome = result;
-        if (result == Written::FAILED && isFirstFailure) perRun<State>().isFailureTold = true;
         if (result == Written::YES) {
             trace("Recording saved to slot ", index);
         } else {
@@ -481,12 +476,8 @@ bool Save::isBehindStore() {
     return !store().isChanged() && store().isBehind();
 }
 
-void Save::onUnwritten(std::function<void()> tell) {
-    perRun<State>().tellUnwritten = std::move(tell);
-    store().onFirstFailure([] {
-        State& state = perRun<State>();
-        if (!std::exchange(state.isFailureTold, false) && state.tellUnwritten) state.tellUnwritten();
-    });
+void Save::onUnwritten(std::function<bool()> tell) {
+    store().onFailure(std::move(tell)); // which a replay's failed save, told to its caller, does not call
 }
 
 void Save::onSetAside(std::function<void(const std::optional<std::string>& keptAt)> tell) {

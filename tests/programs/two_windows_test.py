@@ -55,18 +55,20 @@ class Window(ScriptTool):
         splash screen. Tells whether it has."""
         answers = [self.ask("focus"), self.ask("frames 10")]
         assert "Start" not in self.texts(), "a fresh start has shown the splash screen"
-        self.close_notices()
-        return any(answer.get("afresh") for answer in answers)
+        return self.close_notices() or any(answer.get("afresh") for answer in answers)
 
     def close_notices(self):
-        """Closes what the window tells of itself: that the store has been set aside, or a change is not saved yet."""
+        """Closes what the window tells of itself: that the store has been set aside, or a change is not saved yet.
+        Tells whether it has then started afresh, as it does that was turned to while one showed."""
+        afresh = False
         while True:
             shown = self.texts()
             title = next((title for title in (SET_ASIDE, UNWRITTEN) if title in shown), None)
             if title is None:
-                return
+                return afresh
             Window.told.append((title, next((text for text in shown if "unreadable-" in text), None)))
             self.click("Close", -1)
+            afresh = bool(self.ask("frames 10").get("afresh")) or afresh
 
     def drive(self):
         lines = ["touch begin 1 60 420", "touch move 1 60 300", "frames 20", "touch end 1 60 300"] if IS_MOBILE \

@@ -158,6 +158,7 @@ bool Store::flush(std::function<void()> onLateFailure) {
     }
     // Not emplace(): clang 14 finds a nested type with member initialisers not default-constructible.
     writing_ = Write();
+    writing_->isTold = bool(onLateFailure);
     if (onLateFailure) writing_->onLateFailures.push_back(std::move(onLateFailure));
     const auto rewrite = [watched = Watched<Store>(this)](const IStorage::Found* stored) {
         return watched ? watched->rewrite(stored) : std::optional<IStorage::Rewritten>();
@@ -194,8 +195,12 @@ std::optional<IStorage::Rewritten> Store::rewrite(const IStorage::Found* stored)
         }
         Bytes block = encodeBlock(next);
         if (writing_) {
-            *writing_ = {checksumIn(block), std::move(next), changes_.empty() ? 0 : changes_.back().id,
-                         std::move(refused), std::move(writing_->onLateFailures)};
+            *writing_ = {checksumIn(block),
+                         std::move(next),
+                         changes_.empty() ? 0 : changes_.back().id,
+                         std::move(refused),
+                         std::move(writing_->onLateFailures),
+                         writing_->isTold};
         }
         IStorage::Rewritten rewritten{std::move(block), isDamaged};
         if (isDamaged) {
@@ -223,7 +228,7 @@ void Store::endWrite(bool hasWorked) {
     Write written = std::move(*writing_);
     writing_.reset();
     if (hasWorked && written.checksum != 0) {
-        hasFailed_ = false;
+        hasFailed_ = isFailureTold_ = false;
         stored_ = std::move(written.data);
         storedChecksum_ = written.checksum;
         while (!changes_.empty() && changes_.front().id <= written.lastChange) {
@@ -235,10 +240,14 @@ void Store::endWrite(bool hasWorked) {
             if (onEnd) onEnd();
         }
     } else {
-        onWriteFailed();
+        onWriteFailed(written.isTold);
         for (const auto& onLateFailure : written.onLateFailures) onLateFailure();
     }
     if (std::exchange(isFlushWaiting_, false)) {
+        if (waitingLateFailures_.empty()) {
+            flush();
+            return;
+        }
         const auto failLate = [onLateFailures = std::exchange(waitingLateFailures_, {})] {
             for (const auto& onLateFailure : onLateFailures) onLateFailure();
         };
@@ -246,11 +255,12 @@ void Store::endWrite(bool hasWorked) {
     }
 }
 
-void Store::onWriteFailed() {
+void Store::onWriteFailed(bool isTold) {
     if (!std::exchange(isFailureLogged_, true)) trace("The store ", name_, " could not be written");
-    if (!std::exchange(hasFailed_, true) && onFirstFailure_) {
+    hasFailed_ = true;
+    if (!std::exchange(isFailureTold_, true) && !isTold) {
         post(this, [this] {
-            if (onFirstFailure_) onFirstFailure_();
+            if (hasFailed_) isFailureTold_ = onFailure_ && onFailure_(); // unless it has written since
         });
     }
     // What the write held waits for the retry, rather than for the flush that was due within a second: under a lock

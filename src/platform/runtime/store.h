@@ -66,9 +66,10 @@ public:
     /// Whether a write has failed since the store was last written, and what is changed waits for it to try again.
     bool isWaitingToRetry() const { return hasFailed_ && isChanged(); }
 
-    /// Called between frames when a write fails, the first time since one has worked, so that the user can be told
-    /// once that a change is not saved yet.
-    void onFirstFailure(std::function<void()> tell) { onFirstFailure_ = std::move(tell); }
+    /// Called between frames when a write fails and none has been told of since one has worked, so that the user can
+    /// be told once that a change is not saved yet. It returns whether it has told; if not, the next failure is told.
+    /// The failure of a flush that was given `onLateFailure` is told to its caller, and so counts as told.
+    void onFailure(std::function<bool()> tell) { onFailure_ = std::move(tell); }
     /// Called between frames each time that a write has set aside a block that it could not read, with where storage
     /// keeps it: so that the user, whose data are gone from view, learns where they went.
     void onSetAside(std::function<void(const std::optional<std::string>& keptAt)> tell) {
@@ -94,6 +95,7 @@ private:
         ChangeId lastChange = 0;
         std::vector<ChangeId> refused;
         std::vector<std::function<void()>> onLateFailures;
+        bool isTold = false; // a failure, to the caller of a flush that it is for
     };
 
     void open();
@@ -105,7 +107,7 @@ private:
     std::optional<IStorage::Rewritten> rewrite(const IStorage::Found* stored);
     void onBlockSetAside(const std::optional<std::string>& keptAt);
     void endWrite(bool hasWorked);
-    void onWriteFailed();
+    void onWriteFailed(bool isTold);
     /// The timers that write the store: one due within a second of a change, and one that tries again after a failure.
     enum class Timer { SOON, RETRY };
     void flushAfter(Timer timer);
@@ -129,12 +131,13 @@ private:
 
     bool isFailureLogged_ = false; // since the last change
     bool hasFailed_ = false;       // since the last write that worked
+    bool isFailureTold_ = false;   // since the last write that worked
     std::uint64_t failureCount_ = 0;
     bool isFailureFresh_ = false; // from a failed write until the timers run next
     bool isFlushDueSoon_ = false;
     bool isRetryDue_ = false;
 
-    std::function<void()> onFirstFailure_;
+    std::function<bool()> onFailure_;
     std::function<void(const std::optional<std::string>&)> onSetAside_;
 };
 

@@ -156,12 +156,17 @@ TEST_F(StoreTest, OnlyTheWriteThatFindsABlockDamagedSetsItAsideAndTellsWhereBetw
     }
 }
 
-TEST_F(StoreTest, TellsBetweenFramesOfTheFirstFailureSinceAWriteHasWorked) {
+TEST_F(StoreTest, TellsBetweenFramesOfTheFirstFailureSinceAWriteHasWorkedThatCanBeTold) {
     Store store("test");
     int told = 0;
-    store.onFirstFailure([&] { ++told; });
+    bool canTell = false;
+    store.onFailure([&] { return canTell && ++told; });
     memory.writes = Writes::FAIL;
     store.set("a", 1.0);
+    EXPECT_FALSE(store.flush());
+    frames();
+    canTell = true;
+    store.set("a", 2.0);
     EXPECT_FALSE(store.flush());
     EXPECT_EQ(told, 0);
     frames();
