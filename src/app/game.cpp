@@ -47,7 +47,6 @@ void Game::onAssetsLoaded() {
     AssetLoader::instance().unlisten(Event::COMPLETE, this, &Game::onAssetsLoaded);
     ParkingTheme::install(AssetLoader::assets(), false);
     kit::FocusManager::enable();
-    storeNotices_.startShowing();
 
     if (resumption_.empty()) {
         splashScreen_ = add<SplashScreen>();
@@ -94,6 +93,8 @@ void Game::leaveSplashScreen() {
     if (splashScreen_) std::exchange(splashScreen_, nullptr)->destroy();
     startGame();
     if (!resumption_.empty()) comeBack(resumption_);
+    // Over what the learner has come to: what was written before is the program's own.
+    storeNotices_.startShowing();
 }
 
 // Switching screens

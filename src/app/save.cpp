@@ -477,7 +477,7 @@ bool Save::isBehindStore() {
 }
 
 void Save::onUnwritten(std::function<bool()> tell) {
-    store().onFailure(std::move(tell)); // which a replay's failed save, told to its caller, does not call
+    store().onFailure(std::move(tell));
 }
 
 void Save::onSetAside(std::function<void(const std::optional<std::string>& keptAt)> tell) {

@@ -98,8 +98,8 @@ public:
     static bool isBehindStore();
 
     /// Calls `tell` between frames when a change could not be written, and waits for the store to try again: once,
-    /// until the store has written again, unless it returns false. A replay whose save has failed counts as told,
-    /// since its caller tells.
+    /// until the store has written again, unless it returns false. Not for a replay whose save has failed, since its
+    /// caller tells of that.
     static void onUnwritten(std::function<bool()> tell);
     /// Calls `tell` between frames each time that a write has set aside what the store held, since it could not be
     /// read, with where storage keeps it: a path, or nothing where storage names none.

@@ -14,14 +14,10 @@ struct StoreNotices : Journey {
 
 TEST_F(StoreNotices, AStoreThatCannotBeReadIsToldOfOnceWithWhereItIsKept) {
     memory.blocks[std::string(Save::SAVE_NAME)] = Bytes(100, 7);
-    launch();
-    ASSERT_TRUE(runUntil([&] { return showsText("Start"); }, 60));
-    frames(3);
-    EXPECT_EQ(alertsTitled(UNREADABLE), 1) << "over the splash screen, since the first write has set it aside";
+    start(); // whose first write has set it aside
+    EXPECT_EQ(alertsTitled(UNREADABLE), 1);
     EXPECT_TRUE(showsTextWith("in the file Orvessa.unreadable."));
     clickText("Close");
-    clickText("Start");
-    frames();
     EXPECT_TRUE(showsSetupView());
 
     // Another window that damages the store meanwhile: the next write finds it so.

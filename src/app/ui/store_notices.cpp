@@ -13,7 +13,6 @@ StoreNotices::StoreNotices() {
     Save::onSetAside([watched = Watched<StoreNotices>(this)](const std::optional<std::string>& keptAt) {
         if (watched) watched->onSetAside(keptAt);
     });
-    // Not before the learner can have changed anything: what is written then is the program's own.
     Save::onUnwritten([watched = Watched<StoreNotices>(this)] {
         if (!watched || !watched->isShowing_) return false;
         watched->tell({"The change will be saved as soon as the storage can be written again.", "Not saved yet"});

@@ -1,5 +1,6 @@
 // Tells the learner what the store does out of sight: that what it held could not be read and has been set aside, and
-// that a change is not saved yet. One that comes before the theme is there to draw it is kept until it is.
+// that a change is not saved yet. Neither is shown before the learner has started: a store set aside is told of then,
+// and a failure to write what the program has written of itself meanwhile is not.
 #pragma once
 
 #include <optional>

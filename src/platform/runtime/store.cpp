@@ -15,6 +15,8 @@ namespace {
 
 constexpr double FLUSH_DELAY = 500;    // milliseconds
 constexpr double RETRY_DELAY = 10'000; // milliseconds
+/// Within which a failure that is told to the caller of a flush keeps another from being told beside it.
+constexpr double TOLD_FAILURE_SPAN = 250; // milliseconds
 
 using Checksum = std::uint64_t;
 static_assert(std::endian::native == std::endian::little, "the checksum reads and writes whole words");
@@ -258,9 +260,14 @@ void Store::endWrite(bool hasWorked) {
 void Store::onWriteFailed(bool isTold) {
     if (!std::exchange(isFailureLogged_, true)) trace("The store ", name_, " could not be written");
     hasFailed_ = true;
-    if (!std::exchange(isFailureTold_, true) && !isTold) {
-        post(this, [this] {
-            if (hasFailed_) isFailureTold_ = onFailure_ && onFailure_(); // unless it has written since
+    // Not beside a failure that its caller tells of, such as a replay's save, whichever ends first.
+    if (isTold) {
+        ++toldFailureCount_;
+        setTimeout(this, TOLD_FAILURE_SPAN, [this] { --toldFailureCount_; });
+    } else if (!std::exchange(isFailureTold_, true)) {
+        setTimeout(this, TOLD_FAILURE_SPAN, [this] {
+            // Nor once it has written since.
+            isFailureTold_ = hasFailed_ && toldFailureCount_ == 0 && onFailure_ && onFailure_();
         });
     }
     // What the write held waits for the retry, rather than for the flush that was due within a second: under a lock

@@ -66,9 +66,10 @@ public:
     /// Whether a write has failed since the store was last written, and what is changed waits for it to try again.
     bool isWaitingToRetry() const { return hasFailed_ && isChanged(); }
 
-    /// Called between frames when a write fails and none has been told of since one has worked, so that the user can
+    /// Called soon after a write fails and none has been told of since one has worked, so that the user can
     /// be told once that a change is not saved yet. It returns whether it has told; if not, the next failure is told.
-    /// The failure of a flush that was given `onLateFailure` is told to its caller, and so counts as told.
+    /// The failure of a flush that was given `onLateFailure` is told to its caller, and so is not told here, nor is
+    /// another beside it.
     void onFailure(std::function<bool()> tell) { onFailure_ = std::move(tell); }
     /// Called between frames each time that a write has set aside a block that it could not read, with where storage
     /// keeps it: so that the user, whose data are gone from view, learns where they went.
@@ -132,6 +133,7 @@ private:
     bool isFailureLogged_ = false; // since the last change
     bool hasFailed_ = false;       // since the last write that worked
     bool isFailureTold_ = false;   // since the last write that worked
+    int toldFailureCount_ = 0;     // to callers, lately
     std::uint64_t failureCount_ = 0;
     bool isFailureFresh_ = false; // from a failed write until the timers run next
     bool isFlushDueSoon_ = false;

@@ -156,7 +156,7 @@ TEST_F(StoreTest, OnlyTheWriteThatFindsABlockDamagedSetsItAsideAndTellsWhereBetw
     }
 }
 
-TEST_F(StoreTest, TellsBetweenFramesOfTheFirstFailureSinceAWriteHasWorkedThatCanBeTold) {
+TEST_F(StoreTest, TellsSoonOfTheFirstFailureSinceAWriteHasWorkedThatCanBeTold) {
     Store store("test");
     int told = 0;
     bool canTell = false;
@@ -164,12 +164,12 @@ TEST_F(StoreTest, TellsBetweenFramesOfTheFirstFailureSinceAWriteHasWorkedThatCan
     memory.writes = Writes::FAIL;
     store.set("a", 1.0);
     EXPECT_FALSE(store.flush());
-    frames();
+    frames(FRAMES_PER_SECOND / 2);
     canTell = true;
     store.set("a", 2.0);
     EXPECT_FALSE(store.flush());
     EXPECT_EQ(told, 0);
-    frames();
+    frames(FRAMES_PER_SECOND / 2);
     store.set("b", 2.0);
     EXPECT_FALSE(store.flush());
     frames(11 * FRAMES_PER_SECOND); // in which it tries again, and fails
@@ -186,7 +186,7 @@ TEST_F(StoreTest, TellsBetweenFramesOfTheFirstFailureSinceAWriteHasWorkedThatCan
     store.set("c", 3.0);
     store.flush();
     memory.endLateWrites();
-    frames();
+    frames(FRAMES_PER_SECOND / 2);
     EXPECT_EQ(told, 2) << "it has written since, so this failure is news";
 }
 
