@@ -305,9 +305,10 @@ class TwoWindowsTest(unittest.TestCase):
             elif action == "tractor" and tractors < MAX_TRACTORS:
                 window.click("Truck")
                 window.click("Edit", frames=10)
-                window.click("New", frames=5)
+                window.click("New", frames=20)  # in which a change not saved yet is told of
                 if failing:  # which the learner is told of once
-                    window.click("Close")
+                    self.assertIn(UNWRITTEN, window.texts())
+                    window.close_notices()
                 window.click("Back", frames=10)
                 tractors += 1
                 window.click("Truck")
