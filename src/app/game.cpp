@@ -97,6 +97,8 @@ void Game::leaveSplashScreen() {
     if (splashScreen_) std::exchange(splashScreen_, nullptr)->destroy();
     startGame();
     if (const auto view = shownViewNamed(resumption_)) comeBack(*view);
+    // Over what the learner has come to: what was written before is the program's own.
+    storeNotices_.startShowing();
 }
 
 // Switching screens

@@ -18,6 +18,7 @@
 #include "app/game_state_controller.h"
 #include "app/scenarios/scenario_loader.h"
 #include "app/shown_view.h"
+#include "app/ui/store_notices.h"
 #include "app/vehicle_collection.h"
 #include "platform/display/sprite.h"
 
@@ -58,6 +59,7 @@ private:
 
     /// What the run before showed, when this one is a fresh start of it.
     const std::string resumption_;
+    StoreNotices storeNotices_; // before the store is opened
 
     bool pressedStart_ = false;
     std::shared_ptr<SplashScreen> splashScreen_;

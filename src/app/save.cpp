@@ -222,16 +222,6 @@ std::optional<StoredVehicle> vehicleIn(const amf::TypedObject& data, Save::Vehic
     return vehicleIn(listIn(data, TRACTORS), listIn(data, TRAILERS), id);
 }
 
-std::function<void()> troubleIf(const std::function<void(Save::Written)>& onTrouble, Save::Written trouble) {
-    if (!onTrouble) return {};
-    return [onTrouble, trouble] { onTrouble(trouble); };
-}
-
-/// Writes the store now, and tells `onTrouble` if the write fails, at once or later.
-void flushTellingFailure(const std::function<void(Save::Written)>& onTrouble) {
-    if (!store().flush(troubleIf(onTrouble, Save::Written::FAILED)) && onTrouble) onTrouble(Save::Written::FAILED);
-}
-
 /// What the learner has seen of the vehicle.
 std::optional<StoredVehicle> shownVehicle(Save::VehicleId id) {
     return vehicleIn(listOf(TRACTORS), listOf(TRAILERS), id);
@@ -304,7 +294,7 @@ Save::VehicleId Save::newVehicleId() {
 }
 
 void Save::saveCustomVehicle(const TractorProperties& tractor, const TrailerProperties& trailer, VehicleId id,
-                             std::function<void(Written)> onTrouble) {
+                             std::function<void()> onRefused) {
     amf::Value tractorEntry = amf::decode(encodeRecord(tractor.clone()));
     setId(tractorEntry, id);
     const StoredVehicle saved{0, std::move(tractorEntry), amf::decode(encodeRecord(trailer.clone()))};
@@ -319,8 +309,8 @@ void Save::saveCustomVehicle(const TractorProperties& tractor, const TrailerProp
         putEntryIn(data, TRAILERS, at, saved.trailer);
         return true;
     };
-    store().change(save, troubleIf(onTrouble, Written::REFUSED));
-    flushTellingFailure(onTrouble);
+    store().change(save, std::move(onRefused));
+    store().flush();
 }
 
 std::vector<std::optional<TractorProperties>> Save::getTractors() {
@@ -335,7 +325,7 @@ std::vector<Save::VehicleId> Save::getVehicleIds() {
     return idsIn(listOf(TRACTORS));
 }
 
-void Save::deleteVehicle(VehicleId id, std::function<void(Written)> onTrouble) {
+void Save::deleteVehicle(VehicleId id, std::function<void()> onRefused) {
     if (const std::optional<StoredVehicle> shown = shownVehicle(id)) {
         store().change(
             [id, shown](amf::TypedObject& data) {
@@ -350,9 +340,9 @@ void Save::deleteVehicle(VehicleId id, std::function<void(Written)> onTrouble) {
                 }
                 return true;
             },
-            troubleIf(onTrouble, Written::REFUSED));
+            std::move(onRefused));
     }
-    flushTellingFailure(onTrouble);
+    store().flush();
 }
 
 int Save::topSpeed() {
@@ -482,12 +472,16 @@ bool Save::isWriting() {
     return store().isWriting();
 }
 
-bool Save::isWaitingToWrite() {
-    return store().isWaitingToRetry();
-}
-
 bool Save::isBehindStore() {
     return !store().isChanged() && store().isBehind();
+}
+
+void Save::onUnwritten(std::function<bool()> tell) {
+    store().onFailure(std::move(tell));
+}
+
+void Save::onSetAside(std::function<void(const std::optional<std::string>& keptAt)> tell) {
+    store().onSetAside(std::move(tell));
 }
 
 std::optional<std::string> Save::lastFileBrowseDirectory() {

@@ -43,11 +43,10 @@ public:
     /// One that no custom vehicle has.
     static VehicleId newVehicleId();
     /// Stores the pair in feet as the vehicle of that identity: in its place, or at the end if it is new. If another
-    /// window has changed or deleted the vehicle meanwhile, the store keeps what it has and `onTrouble` is called with
-    /// REFUSED. If the change is not written yet, it is with FAILED, and the change is written when the store tries
-    /// again. Either may come later, so `onTrouble` should come from `reply`.
+    /// window has changed or deleted the vehicle meanwhile, the store keeps what it has and `onRefused`, which should
+    /// come from `reply`, is called. A change that is not written yet is written when the store tries again.
     static void saveCustomVehicle(const TractorProperties& tractor, const TrailerProperties& trailer, VehicleId id,
-                                  std::function<void(Written)> onTrouble = {});
+                                  std::function<void()> onRefused = {});
     /// An entry of the wrong type keeps its place, as nothing.
     static std::vector<std::optional<TractorProperties>> getTractors();
     static std::vector<std::optional<TrailerProperties>> getTrailers();
@@ -55,7 +54,7 @@ public:
     /// its own, or one that an earlier tractor holds, has one derived from it, which every window derives alike.
     static std::vector<VehicleId> getVehicleIds();
     /// As saveCustomVehicle; nothing for a vehicle that was never stored.
-    static void deleteVehicle(VehicleId id, std::function<void(Written)> onTrouble = {});
+    static void deleteVehicle(VehicleId id, std::function<void()> onRefused = {});
 
     /// The step.
     static int topSpeed();
@@ -94,11 +93,17 @@ public:
 
     /// Whether a write of the store is under way, or is to be within a second.
     static bool isWriting();
-    /// Whether a change could not be written, and waits for the store to try again.
-    static bool isWaitingToWrite();
     /// Whether another window has stored what this one does not show, and this one has stored all that it has
     /// changed: then it can start afresh from the store and lose nothing. Reads the store again.
     static bool isBehindStore();
+
+    /// Calls `tell` between frames when a change could not be written, and waits for the store to try again: once,
+    /// until the store has written again, unless it returns false. Not for a replay whose save has failed, since its
+    /// caller tells of that.
+    static void onUnwritten(std::function<bool()> tell);
+    /// Calls `tell` between frames each time that a write has set aside what the store held, since it could not be
+    /// read, with where storage keeps it: a path, or nothing where storage names none.
+    static void onSetAside(std::function<void(const std::optional<std::string>& keptAt)> tell);
 
     /// Where the mobile edition's file browser opens.
     static std::optional<std::string> lastFileBrowseDirectory();

@@ -51,20 +51,20 @@ void VehicleCollection::addStoredVehicles() {
     }
 }
 
-void VehicleCollection::deleteIndex(int customPresetIndex, std::function<void(Save::Written)> onTrouble) {
+void VehicleCollection::deleteIndex(int customPresetIndex, std::function<void()> onRefused) {
     if (customPresetIndex < 0 || customPresetIndex >= numCustomVehicles()) return;
-    Save::deleteVehicle(ids_[customPresetIndex], std::move(onTrouble));
+    Save::deleteVehicle(ids_[customPresetIndex], std::move(onRefused));
     ids_.erase(ids_.begin() + customPresetIndex);
     tractors_.erase(tractors_.begin() + firstCustomIndex() + customPresetIndex);
     trailers_.erase(trailers_.begin() + firstCustomIndex() + customPresetIndex);
 }
 
 void VehicleCollection::save(int selectedIndex, const TractorProperties& selectedTractor,
-                             const TrailerProperties& trailer, std::function<void(Save::Written)> onTrouble) {
+                             const TrailerProperties& trailer, std::function<void()> onRefused) {
     const int customIndex = selectedIndex - firstCustomIndex();
     checkIndex(customIndex, numCustomVehicles());
     tractors_[selectedIndex] = selectedTractor.clone();
-    Save::saveCustomVehicle(selectedTractor, trailer, ids_[customIndex], std::move(onTrouble));
+    Save::saveCustomVehicle(selectedTractor, trailer, ids_[customIndex], std::move(onRefused));
 }
 
 TractorProperties& VehicleCollection::addNew() {

@@ -21,14 +21,13 @@ public:
     void loadData();
 
     /// Takes an index among the custom vehicles, not into the whole list. The selection is left as it is. If another
-    /// window has changed the vehicle meanwhile, the store keeps it; that, and a change not written yet, `onTrouble`
-    /// is told of, as Save says.
-    void deleteIndex(int customPresetIndex, std::function<void(Save::Written)> onTrouble = {});
+    /// window has changed the vehicle meanwhile, the store keeps it, and `onRefused` is told, as Save says.
+    void deleteIndex(int customPresetIndex, std::function<void()> onRefused = {});
     /// Puts the tractor, in feet, at that index of the list and stores it with the trailer, unless another window has
     /// changed or deleted it meanwhile, as deleteIndex. Throws a RangeError unless the index is that of a custom
     /// vehicle.
     void save(int selectedIndex, const TractorProperties& selectedTractor, const TrailerProperties& trailer,
-              std::function<void(Save::Written)> onTrouble = {});
+              std::function<void()> onRefused = {});
     /// Adds a copy of the first entry as the last custom vehicle. It is not stored until it is saved.
     TractorProperties& addNew();
 

@@ -119,15 +119,15 @@ TEST_F(VehicleCollectionTest, AChangeReachesTheVehicleActedOnThoughAnotherWindow
         trailers.erase(trailers.begin());
     });
     int refusals = 0;
-    vehicles->save(FIRST_CUSTOM + 1, tractorNamed("T"), trailerMarked('c'), [&](Save::Written) { ++refusals; });
-    vehicles->deleteIndex(0, [&](Save::Written) { ++refusals; }); // which the other window has deleted already
+    vehicles->save(FIRST_CUSTOM + 1, tractorNamed("T"), trailerMarked('c'), [&] { ++refusals; });
+    vehicles->deleteIndex(0, [&] { ++refusals; }); // which the other window has deleted already
     EXPECT_EQ(refusals, 0);
 
     changeElsewhere(
         [](amf::Array&, amf::Array& trailers) { trailers[0] = amf::decode(encodeRecord(trailerMarked('x'))); });
-    vehicles->save(FIRST_CUSTOM, tractorNamed("T"), trailerMarked('d'), [&](Save::Written) { ++refusals; });
+    vehicles->save(FIRST_CUSTOM, tractorNamed("T"), trailerMarked('d'), [&] { ++refusals; });
     EXPECT_EQ(refusals, 1);
-    vehicles->deleteIndex(0, [&](Save::Written) { ++refusals; });
+    vehicles->deleteIndex(0, [&] { ++refusals; });
     EXPECT_EQ(refusals, 2);
     restart();
     EXPECT_EQ(customs(), "Tx");

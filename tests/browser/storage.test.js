@@ -27,6 +27,13 @@ function exchangeBlocks([databaseName, puts = {}]) {
   });
 }
 
+/** That the store, which the first write has set aside, could not be read: told once the learner has started. */
+async function closeSetAsideNotice(user) {
+  await user.see('The saved replays, tractors and settings could not be read. ' +
+                 'From now on, what you see here is what is saved.');
+  await user.press('Close');
+}
+
 async function trySaving(user) {
   await user.driveIntoObstacle();
   await user.openNameDialog();
@@ -71,6 +78,7 @@ test('a damaged store is set aside, in the database of its own edition, and the 
       await user.page.evaluate(exchangeBlocks,
                                ['quillane-mobile', {Orvessa: damaged, 'Orvessa.unreadable-1': 'older'}]);
       await user.reload();
+      await closeSetAsideNotice(user);
       await trySaving(user);
       await user.press('Replays');
       await user.see('1. Recording 1');
@@ -96,6 +104,8 @@ test('a damaged store that cannot be set aside is left as it is, and the save sa
   const damaged = 'a block longer than its checksum';
   await user.page.evaluate(exchangeBlocks, ['quillane-web', {Orvessa: damaged}]);
   await user.reload();
+  await user.see('Not saved yet'); // the lot's settings, which the game stores as it starts
+  await user.press('Close');
   await trySaving(user);
   await seeSaveError(user);
   assert.deepEqual(await user.page.evaluate(exchangeBlocks, ['quillane-web']), {Orvessa: damaged});
@@ -103,6 +113,7 @@ test('a damaged store that cannot be set aside is left as it is, and the save sa
   await user.page.evaluate(() => window.failsAside = false);
   if ((await user.findAll('Reset')).length) await user.press('Reset');
   await trySaving(user);
+  await closeSetAsideNotice(user);
   await user.press('Replays');
   await user.see('1. Recording 1');
   const {Orvessa: fresh, ...others} = await user.page.evaluate(exchangeBlocks, ['quillane-web']);
@@ -231,6 +242,8 @@ test('without storage the game runs, and says that it cannot save', async t => {
       throw new DOMException('Blocked', 'SecurityError');
     },
   })});
+  await user.see('Not saved yet'); // the lot's settings, which the game stores as it starts
+  await user.press('Close');
   await trySaving(user);
   await user.see(/^Unable to save/);
 });
@@ -372,6 +385,7 @@ test('two tabs keep what each has saved, whichever writes later and however eith
     [() => two, async user => {
       await user.page.evaluate(exchangeBlocks, ['quillane-web', {Orvessa: 'a damaged block of many bytes'}]);
       await saveAndSee(user, '4. Save new recording...', 'Fourth');
+      await closeSetAsideNotice(user);
     }],
     // The other tab hangs in a write: the save fails without a wait for it, and works once it has ended.
     [() => one, async user => {

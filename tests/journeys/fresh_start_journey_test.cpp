@@ -214,6 +214,7 @@ TEST_F(FreshStart, DoesNotComeAfterAFailedWriteSinceWhatWasNotWrittenWouldBeLost
     clickText("Truck");
     step("Top Speed:", 1);
     frames(60);
+    clickText("Close"); // that it is not saved yet
     turnTo();
     frames();
     EXPECT_FALSE(isDue());

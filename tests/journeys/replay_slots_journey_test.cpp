@@ -166,6 +166,7 @@ TEST_F(ReplaySlots, AFailedWriteIsReportedAndKeepsTheSlot) {
     const auto expectFailure = [this] {
         frames(2);
         ASSERT_TRUE(showsText(SAVE_ERROR));
+        EXPECT_FALSE(showsText("Not saved yet")) << "which the error tells already";
         clickText("Close");
         EXPECT_EQ(storedName(0), "Sample");
     };

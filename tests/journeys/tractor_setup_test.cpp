@@ -192,7 +192,7 @@ TEST_F(TractorSetup, WhileTheStorageCannotBeWrittenEachStepWaitsForItOnceIsToldO
     open();
     clickText("[Custom]", 1);
     press(WHEELBASE, 1);
-    frames();
+    frames(FRAMES_PER_SECOND / 2);
     EXPECT_TRUE(showsText("Not saved yet"));
 }
 

@@ -26,6 +26,7 @@ CAN_LIMIT_DESCRIPTORS = "/sanitize/" not in PROGRAM
 SLOTS = 7 if IS_MOBILE else 10
 SAVE_ERROR = "Unable to save. The storage may be full or read-only."
 REFUSAL = "Unable to save: another window has changed this slot meanwhile."
+SET_ASIDE, UNWRITTEN = "Saved data could not be read", "Not saved yet"  # told by a window of itself
 STORE = "Orvessa"
 # Written by an older version, whose custom tractors held no identity: "Alpha" and "Beta".
 OLDER_STORE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "two-tractors-without-identity.store")
@@ -37,6 +38,8 @@ TURNS = 24
 
 class Window(ScriptTool):
     """A program as the learner sees it, through the script tool."""
+
+    told = []  # the titles of what windows have told of themselves, and where a store set aside is kept
 
     def __init__(self, home):
         super().__init__(PROGRAM, "--home", home)
@@ -52,7 +55,20 @@ class Window(ScriptTool):
         splash screen. Tells whether it has."""
         answers = [self.ask("focus"), self.ask("frames 10")]
         assert "Start" not in self.texts(), "a fresh start has shown the splash screen"
-        return any(answer.get("afresh") for answer in answers)
+        return self.close_notices() or any(answer.get("afresh") for answer in answers)
+
+    def close_notices(self):
+        """Closes what the window tells of itself: that the store has been set aside, or a change is not saved yet.
+        Tells whether it has then started afresh, as it does that was turned to while one showed."""
+        afresh = False
+        while True:
+            shown = self.texts()
+            title = next((title for title in (SET_ASIDE, UNWRITTEN) if title in shown), None)
+            if title is None:
+                return afresh
+            Window.told.append((title, next((text for text in shown if "unreadable-" in text), None)))
+            self.click("Close", -1)
+            afresh = bool(self.ask("frames 10").get("afresh")) or afresh
 
     def drive(self):
         lines = ["touch begin 1 60 420", "touch move 1 60 300", "frames 20", "touch end 1 60 300"] if IS_MOBILE \
@@ -62,6 +78,7 @@ class Window(ScriptTool):
 
     def rows(self, button):
         """Opens a list of slots, and gives the text of each row."""
+        self.close_notices()
         self.click(button, frames=15)
         return [text for text in self.texts() if text.split(". ")[0].isdigit() and ". " in text][:SLOTS]
 
@@ -79,6 +96,7 @@ class Window(ScriptTool):
         return self.error()
 
     def error(self):
+        self.close_notices()
         shown = self.texts()
         error = next((text for text in shown if text in (SAVE_ERROR, REFUSAL)), None)
         if error:
@@ -197,6 +215,7 @@ class TwoWindowsTest(unittest.TestCase):
             slots[slot] = name
 
     def interleave(self, chance, home):
+        Window.told = []
         windows = [Window(home), Window(home)]
         slots = {}  # the name in each slot that has been reported, or None once it is deleted
         top_speed, tractors, damages = 5, 0, {STORE: 0, STORE + ".lock": 0}
@@ -286,9 +305,10 @@ class TwoWindowsTest(unittest.TestCase):
             elif action == "tractor" and tractors < MAX_TRACTORS:
                 window.click("Truck")
                 window.click("Edit", frames=10)
-                window.click("New", frames=5)
+                window.click("New", frames=20)  # in which a change not saved yet is told of
                 if failing:  # which the learner is told of once
-                    window.click("Close")
+                    self.assertIn(UNWRITTEN, window.texts())
+                    window.close_notices()
                 window.click("Back", frames=10)
                 tractors += 1
                 window.click("Truck")
@@ -319,6 +339,10 @@ class TwoWindowsTest(unittest.TestCase):
         checker.close()
         for damaged, count in damages.items():
             self.assertEqual(len(glob.glob(os.path.join(home, damaged + ".unreadable-*"))), count, damaged)
+        set_aside = [where for title, where in Window.told if title == SET_ASIDE]
+        self.assertEqual(len(set_aside), damages[STORE], "a store set aside is told of once, and a lock not at all")
+        for where in set_aside:
+            self.assertIn(os.path.join(home, STORE + ".unreadable-"), where)
         self.assertFalse(os.path.lexists(os.path.join(home, "elsewhere")))
 
     def stop_while_writing(self, window, other, slots, chance, name, home):

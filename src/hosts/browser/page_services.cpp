@@ -76,10 +76,14 @@ bool PageServices::isUnreadable(const JsValue& block) const {
 
 std::optional<bool> PageServices::write(std::string_view name, Rewrite rewrite, std::function<void(bool)> onLateEnd) {
     rewrite_ = std::move(rewrite);
+    onSetAside_ = {};
     const auto written = storage_.call<JsValue>("write", std::string(name));
     if (written.isNull()) return false;
     whenResolved(written, [this, onLateEnd = std::move(onLateEnd)](const JsValue& hasWorked) {
         rewrite_ = {};
+        // In the same transaction as the block written: so it has been set aside only if that has worked.
+        const auto onSetAside = std::exchange(onSetAside_, {});
+        if (onSetAside && hasWorked.as<bool>()) onSetAside(std::nullopt);
         if (onLateEnd) onLateEnd(hasWorked.as<bool>());
     });
     return std::nullopt;
@@ -100,6 +104,7 @@ JsValue PageServices::rewriteBlock(const JsValue& stored) {
     }
     const auto rewritten = rewrite_ ? rewrite_(given) : std::nullopt;
     if (!rewritten) return JsValue::null();
+    if (rewritten->setsAside) onSetAside_ = rewritten->onSetAside;
     JsValue answer = JsValue::object();
     answer.set("block", toTypedArray(ByteView(rewritten->bytes)));
     answer.set("setsAside", rewritten->setsAside);

@@ -50,7 +50,8 @@ private:
     JsValue storage_;
     JsValue files_;
     JsValue device_;
-    Rewrite rewrite_; // of the write that the page is at
+    Rewrite rewrite_;                                                   // of the write that the page is at
+    std::function<void(const std::optional<std::string>&)> onSetAside_; // of the block that it sets aside
 };
 
 } // namespace quillane::hosts

@@ -27,6 +27,7 @@ constexpr std::size_t MAX_BLOCK_SIZE = std::size_t{1} << 30;
 /// Longer than another window takes to write a store of long replays, and short enough not to seem a hang.
 constexpr std::chrono::milliseconds LOCK_WAIT{1000};
 constexpr std::chrono::milliseconds LOCK_POLL{5};
+constexpr std::chrono::milliseconds LOCK_TRY{0}; // once, without waiting
 
 /// Whatever cannot be looked at is there. A link that leads nowhere is not: a write makes what it leads to.
 bool isAbsent(const std::string& path) {
@@ -66,16 +67,18 @@ private:
     std::string path_;
 };
 
-/// Gives what is at the path the first name of its own for an unreadable copy that is not in use. Neither replaces a
-/// name that is in use, not even another program's.
-bool setAsidePath(const std::string& path) {
+/// Gives what is at the path the first name of its own for an unreadable copy that is not in use, and tells that
+/// path. Neither replaces a name that is in use, not even another program's.
+std::optional<std::string> setAsidePath(const std::string& path) {
     for (int number = 1;; ++number) {
-        const std::string newPath = concat(path, ".unreadable-", number);
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, newPath.c_str(), RENAME_NOREPLACE) == 0) return true;
+        std::string newPath = concat(path, ".unreadable-", number);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, newPath.c_str(), RENAME_NOREPLACE) == 0) return newPath;
         if (errno == EINVAL || errno == ENOSYS) { // a file system that cannot rename so
-            if (::link(path.c_str(), newPath.c_str()) == 0) return ::unlink(path.c_str()) == 0;
+            if (::link(path.c_str(), newPath.c_str()) == 0) {
+                return ::unlink(path.c_str()) == 0 ? std::optional(std::move(newPath)) : std::nullopt;
+            }
         }
-        if (errno != EEXIST) return false;
+        if (errno != EEXIST) return std::nullopt;
     }
 }
 
@@ -113,12 +116,17 @@ bool waitForLock(int file, std::chrono::steady_clock::time_point giveUp, bool is
 /// Closes its file when it goes.
 class Lock {
 public:
-    /// A lock of the whole file, which goes with this one open file and with the process. Anything in the file's
-    /// place that cannot be one is set aside first, as a block that cannot be read is, so that saving goes on.
-    Lock(const std::string& path, const std::string& folder) : file_(openLockFile(path)) {
-        const auto giveUp = std::chrono::steady_clock::now() + LOCK_WAIT;
+    /// A lock of the whole file, which goes with this one open file and with the process, waited for that long at
+    /// most. Anything in the file's place that cannot be one is set aside first, as a block that cannot be read is,
+    /// so that saving goes on.
+    Lock(const std::string& path, const std::string& folder, std::chrono::milliseconds wait)
+        : file_(openLockFile(path)) {
+        const auto giveUp = std::chrono::steady_clock::now() + wait;
         if (file_ < 0 && !isShortage(errno)) file_ = openSettingAside(path, folder, giveUp);
-        if (file_ >= 0 && !waitForLock(file_, giveUp, true)) ::close(std::exchange(file_, -1));
+        if (file_ >= 0 && !waitForLock(file_, giveUp, true)) {
+            ::close(std::exchange(file_, -1));
+            isKeptElsewhere_ = true;
+        }
     }
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
@@ -127,6 +135,8 @@ public:
     }
 
     bool isHeld() const { return file_ >= 0; }
+    /// Whether another program kept it for all the wait.
+    bool isKeptElsewhere() const { return isKeptElsewhere_; }
 
 private:
     /// While the folder is locked, so that of two programs that find it at once only one sets it aside, and neither
@@ -145,6 +155,7 @@ private:
     }
 
     int file_;
+    bool isKeptElsewhere_ = false;
 };
 
 } // namespace
@@ -162,13 +173,20 @@ std::optional<Bytes> FileStorage::read(std::string_view name) {
 std::optional<bool> FileStorage::write(std::string_view name, Rewrite rewrite, std::function<void(bool)>) {
     std::error_code ignored;
     fs::create_directories(folder_, ignored);
-    const Lock lock(pathOf(concat(name, ".lock")), folder_);
+    // A program that has kept the lock for all of a wait is likely to keep it for long, as a window that hangs does:
+    // so until a write has had it again none waits, and this program freezes once rather than at every change.
+    const Lock lock(pathOf(concat(name, ".lock")), folder_, isLockKeptElsewhere_ ? LOCK_TRY : LOCK_WAIT);
+    isLockKeptElsewhere_ = lock.isKeptElsewhere();
     if (!lock.isHeld()) return false;
     try {
         const FoundFile found(pathOf(name));
         const std::optional<Rewritten> rewritten = rewrite(isAbsent(pathOf(name)) ? nullptr : &found);
         if (!rewritten || rewritten->bytes.size() > MAX_BLOCK_SIZE) return false; // it could not be read back
-        if (rewritten->setsAside && !setAside(name)) return false;
+        if (rewritten->setsAside) {
+            const std::optional<std::string> keptAt = setAside(name);
+            if (!keptAt) return false;
+            if (rewritten->onSetAside) rewritten->onSetAside(keptAt);
+        }
         writeFileAtomically(pathOf(name), rewritten->bytes);
         return true;
     } catch (const IoError&) {
@@ -177,7 +195,7 @@ std::optional<bool> FileStorage::write(std::string_view name, Rewrite rewrite, s
 }
 
 /// Under the lock, so the block is the one that the write has read.
-bool FileStorage::setAside(std::string_view name) {
+std::optional<std::string> FileStorage::setAside(std::string_view name) {
     return setAsidePath(pathOf(name));
 }
 

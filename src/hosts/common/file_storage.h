@@ -2,8 +2,10 @@
 // is a link is written through it.
 //
 // A program holds a lock on the file of the block's name and ".lock" while it writes the block. It is a lock that
-// network file systems grant too, and a write that cannot have it within a second fails. Anything in the place of that
-// file that cannot be one, a link included, is set aside as an unreadable block is, and the file made anew.
+// network file systems grant too, and a write that cannot have it within a second fails. Until a write has had it
+// again, the next ones fail at once if they cannot have it: another program that keeps it for a second keeps it for
+// long. Anything in the place of that file that cannot be one, a link included, is set aside as an unreadable block
+// is, and the file made anew.
 #pragma once
 
 #include <optional>
@@ -24,9 +26,11 @@ public:
 
 private:
     std::string pathOf(std::string_view name) const;
-    bool setAside(std::string_view name);
+    /// Where it is kept now, or nothing if it could not be set aside.
+    std::optional<std::string> setAside(std::string_view name);
 
     std::string folder_;
+    bool isLockKeptElsewhere_ = false; // by the last write
 };
 
 } // namespace quillane::hosts

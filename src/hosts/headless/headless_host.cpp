@@ -48,6 +48,7 @@ std::optional<bool> MemoryStorage::write(std::string_view name, Rewrite rewrite,
             while (blocks.contains(stored.key()));
             if (isUnreadable) unreadable.insert(stored.key());
             unreadable.erase(std::string(name));
+            if (rewritten->onSetAside) rewritten->onSetAside(stored.key());
             blocks.insert(std::move(stored));
         }
         blocks[std::string(name)] = rewritten->bytes;

@@ -13,7 +13,7 @@
 namespace quillane::hosts {
 
 /// Storage that lasts as long as the object, and fails when told to. A block set aside gets ".unreadable" after its
-/// name, as often as it takes to make a name that is not in use.
+/// name, as often as it takes to make a name that is not in use, and that name is where it tells that it is kept.
 class MemoryStorage final : public IStorage {
 public:
     std::optional<Bytes> read(std::string_view name) override;

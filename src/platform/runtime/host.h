@@ -54,6 +54,9 @@ public:
         Bytes bytes;
         /// The block found is kept under a name of its own that was not in use, rather than replaced.
         bool setsAside = false;
+        /// Told once it is kept so, with where, in words for the user (a file's path), or nothing where the storage
+        /// has no such place to name. A write that fails afterwards has set it aside all the same.
+        std::function<void(const std::optional<std::string>& keptAt)> onSetAside = {};
     };
     /// A block as a write finds it. Its bytes are read when they are asked for, so that a look at its end costs little.
     /// Each read throws an IoError if the block cannot be read, which the write then sets aside, and a ShortageError

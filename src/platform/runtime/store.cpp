@@ -15,6 +15,8 @@ namespace {
 
 constexpr double FLUSH_DELAY = 500;    // milliseconds
 constexpr double RETRY_DELAY = 10'000; // milliseconds
+/// Within which a failure that is told to the caller of a flush keeps another from being told beside it.
+constexpr double TOLD_FAILURE_SPAN = 250; // milliseconds
 
 using Checksum = std::uint64_t;
 static_assert(std::endian::native == std::endian::little, "the checksum reads and writes whole words");
@@ -146,7 +148,7 @@ void Store::change(Change change, std::function<void()> onRefused, std::function
     changes_.push_back({++lastChange_, std::move(change), std::move(onRefused), std::move(onWritten)});
     isFailureLogged_ = false;
     // One that comes of a failure, such as the undoing of a save that has failed, waits for the retry with it.
-    if (!isFailureFresh_) flushAfter(FLUSH_DELAY, isFlushDueSoon_);
+    if (!isFailureFresh_) flushAfter(Timer::SOON);
 }
 
 bool Store::flush(std::function<void()> onLateFailure) {
@@ -158,6 +160,7 @@ bool Store::flush(std::function<void()> onLateFailure) {
     }
     // Not emplace(): clang 14 finds a nested type with member initialisers not default-constructible.
     writing_ = Write();
+    writing_->isTold = bool(onLateFailure);
     if (onLateFailure) writing_->onLateFailures.push_back(std::move(onLateFailure));
     const auto rewrite = [watched = Watched<Store>(this)](const IStorage::Found* stored) {
         return watched ? watched->rewrite(stored) : std::optional<IStorage::Rewritten>();
@@ -194,14 +197,32 @@ std::optional<IStorage::Rewritten> Store::rewrite(const IStorage::Found* stored)
         }
         Bytes block = encodeBlock(next);
         if (writing_) {
-            *writing_ = {checksumIn(block), std::move(next), changes_.empty() ? 0 : changes_.back().id,
-                         std::move(refused), std::move(writing_->onLateFailures)};
+            *writing_ = {checksumIn(block),
+                         std::move(next),
+                         changes_.empty() ? 0 : changes_.back().id,
+                         std::move(refused),
+                         std::move(writing_->onLateFailures),
+                         writing_->isTold};
         }
-        return IStorage::Rewritten{std::move(block), isDamaged};
+        IStorage::Rewritten rewritten{std::move(block), isDamaged};
+        if (isDamaged) {
+            rewritten.onSetAside = [watched = Watched<Store>(this)](const std::optional<std::string>& keptAt) {
+                if (watched) watched->onBlockSetAside(keptAt);
+            };
+        }
+        return rewritten;
     } catch (const std::exception& error) {
         trace(error.what()); // too large for the format, or for memory
     }
     return std::nullopt;
+}
+
+/// Within the write, which may still fail.
+void Store::onBlockSetAside(const std::optional<std::string>& keptAt) {
+    trace("The store ", name_, " is kept aside", keptAt ? concat(" as ", *keptAt) : "");
+    post(this, [this, keptAt] {
+        if (onSetAside_) onSetAside_(keptAt);
+    });
 }
 
 void Store::endWrite(bool hasWorked) {
@@ -209,7 +230,7 @@ void Store::endWrite(bool hasWorked) {
     Write written = std::move(*writing_);
     writing_.reset();
     if (hasWorked && written.checksum != 0) {
-        hasFailed_ = false;
+        hasFailed_ = isFailureTold_ = false;
         stored_ = std::move(written.data);
         storedChecksum_ = written.checksum;
         while (!changes_.empty() && changes_.front().id <= written.lastChange) {
@@ -221,10 +242,14 @@ void Store::endWrite(bool hasWorked) {
             if (onEnd) onEnd();
         }
     } else {
-        onWriteFailed();
+        onWriteFailed(written.isTold);
         for (const auto& onLateFailure : written.onLateFailures) onLateFailure();
     }
     if (std::exchange(isFlushWaiting_, false)) {
+        if (waitingLateFailures_.empty()) {
+            flush();
+            return;
+        }
         const auto failLate = [onLateFailures = std::exchange(waitingLateFailures_, {})] {
             for (const auto& onLateFailure : onLateFailures) onLateFailure();
         };
@@ -232,23 +257,34 @@ void Store::endWrite(bool hasWorked) {
     }
 }
 
-void Store::onWriteFailed() {
+void Store::onWriteFailed(bool isTold) {
     if (!std::exchange(isFailureLogged_, true)) trace("The store ", name_, " could not be written");
     hasFailed_ = true;
+    // Not beside a failure that its caller tells of, such as a replay's save, whichever ends first.
+    if (isTold) {
+        ++toldFailureCount_;
+        setTimeout(this, TOLD_FAILURE_SPAN, [this] { --toldFailureCount_; });
+    } else if (!std::exchange(isFailureTold_, true)) {
+        setTimeout(this, TOLD_FAILURE_SPAN, [this] {
+            // Nor once it has written since.
+            isFailureTold_ = hasFailed_ && toldFailureCount_ == 0 && onFailure_ && onFailure_();
+        });
+    }
     // What the write held waits for the retry, rather than for the flush that was due within a second: under a lock
     // that another program keeps, each try waits for it, and one change is to wait once. A later change is due again.
     isFlushDueSoon_ = false;
     ++failureCount_;
     if (!std::exchange(isFailureFresh_, true)) setTimeout(this, 0, [this] { isFailureFresh_ = false; });
-    flushAfter(RETRY_DELAY, isRetryDue_);
+    flushAfter(Timer::RETRY);
 }
 
-void Store::flushAfter(double milliseconds, bool& isDue) {
-    if (std::exchange(isDue, true)) return;
-    const bool isPutOffByFailure = &isDue == &isFlushDueSoon_;
-    setTimeout(this, milliseconds, [this, &isDue, isPutOffByFailure, failures = failureCount_] {
-        if (isPutOffByFailure && failures != failureCount_) return;
-        isDue = false;
+void Store::flushAfter(Timer timer) {
+    if (std::exchange(isDue(timer), true)) return;
+    const double delay = timer == Timer::SOON ? FLUSH_DELAY : RETRY_DELAY;
+    setTimeout(this, delay, [this, timer, failures = failureCount_] {
+        // A failure meanwhile has put off what a flush due soon was for to the retry.
+        if (timer == Timer::SOON && failures != failureCount_) return;
+        isDue(timer) = false;
         flush();
     });
 }

@@ -66,6 +66,17 @@ public:
     /// Whether a write has failed since the store was last written, and what is changed waits for it to try again.
     bool isWaitingToRetry() const { return hasFailed_ && isChanged(); }
 
+    /// Called soon after a write fails and none has been told of since one has worked, so that the user can
+    /// be told once that a change is not saved yet. It returns whether it has told; if not, the next failure is told.
+    /// The failure of a flush that was given `onLateFailure` is told to its caller, and so is not told here, nor is
+    /// another beside it.
+    void onFailure(std::function<bool()> tell) { onFailure_ = std::move(tell); }
+    /// Called between frames each time that a write has set aside a block that it could not read, with where storage
+    /// keeps it: so that the user, whose data are gone from view, learns where they went.
+    void onSetAside(std::function<void(const std::optional<std::string>& keptAt)> tell) {
+        onSetAside_ = std::move(tell);
+    }
+
     /// Writes the store if it is changed, and returns whether that worked; it never throws. After a failure the store
     /// is still changed, and tries again now and then; what the failed write held, and what is changed as the failure
     /// is told, is not written within a second of its change as it is otherwise, so that one change waits for storage
@@ -85,6 +96,7 @@ private:
         ChangeId lastChange = 0;
         std::vector<ChangeId> refused;
         std::vector<std::function<void()>> onLateFailures;
+        bool isTold = false; // a failure, to the caller of a flush that it is for
     };
 
     void open();
@@ -94,9 +106,13 @@ private:
     /// What storage holds by the last write or read, with the changes that it may not have yet.
     amf::TypedObject storedWithChanges() const;
     std::optional<IStorage::Rewritten> rewrite(const IStorage::Found* stored);
+    void onBlockSetAside(const std::optional<std::string>& keptAt);
     void endWrite(bool hasWorked);
-    void onWriteFailed();
-    void flushAfter(double milliseconds, bool& isDue);
+    void onWriteFailed(bool isTold);
+    /// The timers that write the store: one due within a second of a change, and one that tries again after a failure.
+    enum class Timer { SOON, RETRY };
+    void flushAfter(Timer timer);
+    bool& isDue(Timer timer) { return timer == Timer::SOON ? isFlushDueSoon_ : isRetryDue_; }
 
     std::string name_;
     /// What storage holds, as far as this program knows, and its checksum; 0 for nothing.
@@ -116,10 +132,15 @@ private:
 
     bool isFailureLogged_ = false; // since the last change
     bool hasFailed_ = false;       // since the last write that worked
+    bool isFailureTold_ = false;   // since the last write that worked
+    int toldFailureCount_ = 0;     // to callers, lately
     std::uint64_t failureCount_ = 0;
     bool isFailureFresh_ = false; // from a failed write until the timers run next
     bool isFlushDueSoon_ = false;
     bool isRetryDue_ = false;
+
+    std::function<bool()> onFailure_;
+    std::function<void(const std::optional<std::string>&)> onSetAside_;
 };
 
 } // namespace quillane::inline runtime

@@ -69,25 +69,39 @@ TEST(FileStorage, GivesEachWriteTheBlockAsStoredByThenAndLeavesOneThatItIsNotGiv
     EXPECT_TRUE(std::filesystem::is_directory(home / "block.unreadable-1"));
 }
 
-TEST(FileStorage, WaitsForAnotherProgramsLockOnlyForASecond) {
+TEST(FileStorage, WaitsForAnotherProgramsLockOnlyForASecondAndThenNotUntilItHasHadItAgain) {
     const TemporaryFolder home;
     FileStorage storage(home.path());
     ASSERT_TRUE(put(storage, "block", asBytes("first")));
     // As a program that has been stopped in the middle of a write holds it: on a file open for writing, which is
     // what a lock on a network file system needs.
-    const int held = ::open((home / "block.lock").c_str(), O_RDWR | O_CLOEXEC);
-    struct flock whole {};
-    whole.l_type = F_WRLCK;
-    ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &whole), 0);
-
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(put(storage, "block", asBytes("second")));
-    const auto waited = std::chrono::steady_clock::now() - start;
+    const auto hold = [&] {
+        const int held = ::open((home / "block.lock").c_str(), O_RDWR | O_CLOEXEC);
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        EXPECT_EQ(::fcntl(held, F_OFD_SETLK, &whole), 0);
+        return held;
+    };
+    const auto timed = [](auto write) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(write());
+        return std::chrono::steady_clock::now() - start;
+    };
+    int held = hold();
+    const auto waited = timed([&] { return put(storage, "block", asBytes("second")); });
     EXPECT_GE(waited, std::chrono::milliseconds(900));
     EXPECT_LT(waited, std::chrono::seconds(3));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_LT(timed([&] { return put(storage, "block", asBytes("second")); }), std::chrono::milliseconds(100));
+    }
     ::close(held);
     EXPECT_TRUE(put(storage, "block", asBytes("third")));
     EXPECT_EQ(asText(storage.read("block").value()), "third");
+
+    held = hold();
+    EXPECT_GE(timed([&] { return put(storage, "block", asBytes("fourth")); }), std::chrono::milliseconds(900))
+        << "it waits again once it has had the lock";
+    ::close(held);
 }
 
 TEST(FileStorage, WritesThroughALinkAndKeepsIt) {
@@ -126,8 +140,12 @@ TEST_F(StoreOnDisk, SetsAsideAStoreTooLargeToBeReadAndGoesOnSaving) {
     writeFileAtomically(home / "test", asBytes("a store of long replays"));
     std::filesystem::resize_file(home / "test", std::uintmax_t{1100} << 20); // that takes no room on the disk
     Store store("test");
+    std::vector<std::optional<std::string>> told;
+    store.onSetAside([&](const std::optional<std::string>& keptAt) { told.push_back(keptAt); });
     store.set("a", 1.0);
     EXPECT_TRUE(store.flush());
+    frames();
+    EXPECT_EQ(told, (std::vector<std::optional<std::string>>{home / "test.unreadable-1"})) << "where it is kept";
     EXPECT_EQ(names(), (std::vector<std::string>{"test", "test.lock", "test.unreadable-1"}));
     EXPECT_EQ(std::filesystem::file_size(home / "test.unreadable-1"), std::uintmax_t{1100} << 20);
     EXPECT_EQ(Store("test").get("a"), amf::Value(1.0));
@@ -144,6 +162,7 @@ TEST_F(StoreOnDisk, SetsAsideWhatStandsInThePlaceOfTheLockAndMakesNothingElsewhe
         {"a pipe", [&] { ASSERT_EQ(::mkfifo((home / "test.lock").c_str(), 0666), 0); }},
     };
     Store store("test");
+    store.onSetAside([](const auto&) { ADD_FAILURE() << "a lock holds nothing to tell of"; });
     double value = 0;
     for (const auto& unusable : cases) {
         SCOPED_TRACE(unusable.what);
@@ -151,6 +170,7 @@ TEST_F(StoreOnDisk, SetsAsideWhatStandsInThePlaceOfTheLockAndMakesNothingElsewhe
         unusable.make();
         store.set("a", ++value);
         EXPECT_TRUE(store.flush());
+        frames();
         EXPECT_EQ(Store("test").get("a"), amf::Value(value));
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(home / "test.lock")));
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(home / "test.lock.unreadable-1")));

@@ -3,6 +3,9 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/display/quad.h"
 
 namespace quillane::hosts {
@@ -17,7 +20,10 @@ protected:
     }
 
     DesktopHostTest() {
-        desktop.start([this] { quad = mainStage().add<Quad>(64, 48, 0x336699); });
+        desktop.start([this] {
+            quad = mainStage().add<Quad>(64, 48, 0x336699);
+            resumptions.push_back(desktop.engine().runtime().resumption());
+        });
         desktop.step();
     }
 
@@ -30,6 +36,8 @@ protected:
 
     DesktopHost desktop{invisibleWindow(), "test"};
     std::shared_ptr<Quad> quad;
+    /// What each run was to come back to, as it started.
+    std::vector<std::string> resumptions;
 };
 
 TEST_F(DesktopHostTest, DrawsOnlyAfterAChangeOrAnExposure) {
@@ -67,7 +75,7 @@ TEST_F(DesktopHostTest, EscapeLeavesFullScreenAndOnlyThenReachesTheProgram) {
     }
 }
 
-TEST_F(DesktopHostTest, TellsOfTheWindowsFocusAndStartsAfreshWhenAsked) {
+TEST_F(DesktopHostTest, TellsOfTheWindowsFocusAndStartsAfreshBackAtWhatItShowed) {
     std::vector<std::string> heard;
     for (const auto* type : {&Runtime::SUSPENDING, &Runtime::RESUMING}) {
         nativeWindow().listen(*type, this, [&heard, type] { heard.emplace_back(type->name); });
@@ -79,9 +87,10 @@ TEST_F(DesktopHostTest, TellsOfTheWindowsFocusAndStartsAfreshWhenAsked) {
     EXPECT_EQ(heard, (std::vector<std::string>{"suspending", "resuming"}));
 
     const std::shared_ptr<Quad> before = quad;
-    desktop.engine().runtime().requestRestart();
+    desktop.engine().runtime().requestRestart("the open panel");
     desktop.step();
     EXPECT_NE(quad, before);
+    EXPECT_EQ(resumptions, (std::vector<std::string>{"", "the open panel"}));
     EXPECT_FALSE(desktop.engine().runtime().isRestartRequested());
     EXPECT_EQ(drawsInAFewSteps(), 0);
 }

@@ -108,13 +108,18 @@ TEST_F(StoreTest, SetsAsideABlockThatCannotBeReadAndOverwritesNoneThatItCouldNot
         if (isUnreadable) memory.unreadable = {"test"};
         memory.canSetAside = false;
         Store store("test");
+        int told = 0;
+        store.onSetAside([&](const auto&) { ++told; });
         EXPECT_TRUE(store.isEmpty());
         store.set("b", 2.0);
         EXPECT_FALSE(store.flush());
         EXPECT_EQ(memory.blocks, (std::map<std::string, Bytes>{{"test", found}}));
+        frames();
+        EXPECT_EQ(told, 0) << "nothing has been set aside yet";
 
         memory.canSetAside = true;
         frames(11 * FRAMES_PER_SECOND); // in which it tries again
+        EXPECT_EQ(told, 1);
         EXPECT_FALSE(store.isChanged());
         EXPECT_EQ(memory.blocks["test.unreadable"], found);
         EXPECT_EQ(stored("b"), 2);
@@ -123,26 +128,66 @@ TEST_F(StoreTest, SetsAsideABlockThatCannotBeReadAndOverwritesNoneThatItCouldNot
     EXPECT_TRUE(hasLogged("test is set aside, since it cannot be read: Permission denied"));
 }
 
-TEST_F(StoreTest, OnlyTheWriteThatFindsABlockDamagedSetsItAside) {
+TEST_F(StoreTest, OnlyTheWriteThatFindsABlockDamagedSetsItAsideAndTellsWhereBetweenFrames) {
     for (const Writes writes : {Writes::SUCCEED, Writes::SUCCEED_LATE}) {
         SCOPED_TRACE(static_cast<int>(writes));
         memory.blocks.clear();
         memory.writes = writes;
         Store first("test"), second("test");
+        std::vector<std::optional<std::string>> told;
+        for (Store* store : {&first, &second}) {
+            store->onSetAside([&](const std::optional<std::string>& keptAt) { told.push_back(keptAt); });
+        }
         first.set("a", 1.0);
         first.flush();
         frames();
         memory.blocks["test"] = Bytes(50, 7);
         first.set("kept", 1.0);
         first.flush();
+        EXPECT_TRUE(told.empty()) << "not in the middle of what the program does";
         frames();
         second.set("b", 2.0); // which finds the block that the first has written in place of the damaged one
         second.flush();
         frames();
+        EXPECT_EQ(told, (std::vector<std::optional<std::string>>{"test.unreadable"}));
         EXPECT_EQ(memory.blocks.size(), 2u);
         EXPECT_EQ(memory.blocks["test.unreadable"], Bytes(50, 7));
         EXPECT_EQ(stored("a") + stored("kept") + stored("b"), 4);
     }
+}
+
+TEST_F(StoreTest, TellsSoonOfTheFirstFailureSinceAWriteHasWorkedThatCanBeTold) {
+    Store store("test");
+    int told = 0;
+    bool canTell = false;
+    store.onFailure([&] { return canTell && ++told; });
+    memory.writes = Writes::FAIL;
+    store.set("a", 1.0);
+    EXPECT_FALSE(store.flush());
+    frames(FRAMES_PER_SECOND / 2);
+    canTell = true;
+    store.set("a", 2.0);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(told, 0);
+    frames(FRAMES_PER_SECOND / 2);
+    store.set("b", 2.0);
+    EXPECT_FALSE(store.flush());
+    frames(11 * FRAMES_PER_SECOND); // in which it tries again, and fails
+    EXPECT_EQ(told, 1);
+
+    memory.writes = Writes::FAIL_LATE;
+    frames(11 * FRAMES_PER_SECOND);
+    memory.endLateWrites();
+    EXPECT_EQ(told, 1);
+    memory.writes = Writes::SUCCEED;
+    frames(11 * FRAMES_PER_SECOND);
+    EXPECT_FALSE(store.isChanged());
+    memory.writes = Writes::FAIL_LATE;
+    store.set("c", 3.0);
+    store.flush();
+    memory.endLateWrites();
+    frames(FRAMES_PER_SECOND / 2);
+    EXPECT_EQ(told, 2) << "it has written since, so this failure is news";
 }
 
 TEST_F(StoreTest, MakesItsChangesAgainOnWhatAnotherProgramHasWrittenMeanwhile) {

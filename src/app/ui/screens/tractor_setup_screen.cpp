@@ -119,7 +119,7 @@ void TractorSetupScreen::onPressSave() {
     if (!isCustomRowSelected()) return;
     const int row = list_->selectedIndex();
     selectedTractor_.name = name_->text();
-    vehicleCollection_.save(row, selectedTractor_, selectedTrailerProperties(), troubleReply());
+    vehicleCollection_.save(row, selectedTractor_, selectedTrailerProperties(), refusalReply());
     // Selecting the row afresh redraws the preview and gives the driving scene the saved dimensions.
     updateList(row);
 }
@@ -141,22 +141,15 @@ void TractorSetupScreen::onPressDelete() {
 void TractorSetupScreen::confirmDelete() {
     if (!isCustomRowSelected()) return;
     vehicleCollection_.deleteIndex(list_->selectedIndex() - byEdition(vehicleCollection_.numFixedPresets(), 0),
-                                   troubleReply());
+                                   refusalReply());
     updateList(0);
 }
 
-std::function<void(Save::Written)> TractorSetupScreen::troubleReply() {
-    if (!Save::isWaitingToWrite()) isUnwrittenTold_ = false; // the store has written since
-    return reply(this, [this](Save::Written trouble) { onStoreTrouble(trouble); });
+std::function<void()> TractorSetupScreen::refusalReply() {
+    return reply(this, [this] { onRefused(); });
 }
 
-void TractorSetupScreen::onStoreTrouble(Save::Written trouble) {
-    if (trouble == Save::Written::FAILED) {
-        if (std::exchange(isUnwrittenTold_, true)) return;
-        kit::Alert::show("The change will be saved as soon as the storage can be written again.", "Not saved yet",
-                         {{"Close"}});
-        return;
-    }
+void TractorSetupScreen::onRefused() {
     if (refusal_ && refusal_->stage()) return;
     refusal_ =
         kit::Alert::show("Unable to store the change: another window has changed or deleted this tractor meanwhile.",

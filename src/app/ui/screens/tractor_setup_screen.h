@@ -49,10 +49,9 @@ private:
     void onPressNew();
     void onPressDelete();
     void confirmDelete();
-    /// Tells the learner of a change that the store has refused, or has not written yet. Each of them once, however
-    /// many changes come to the same: until it has written again, for the second.
-    void onStoreTrouble(Save::Written trouble);
-    std::function<void(Save::Written)> troubleReply();
+    /// Tells the learner of a change that the store has refused, once however many changes come to it.
+    void onRefused();
+    std::function<void()> refusalReply();
     void onKeyDown(KeyEvent& event);
     void onPressBack();
 
@@ -77,7 +76,6 @@ private:
     bool isFillingSteppers_ = false;
     Watched<kit::Alert> deleteQuestion_;
     Watched<kit::Alert> refusal_;
-    bool isUnwrittenTold_ = false;
 
     std::shared_ptr<kit::Header> header_;
     std::shared_ptr<kit::ScrollContainer> body_;
