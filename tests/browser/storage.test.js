@@ -154,6 +154,7 @@ test('a store whose file the browser has lost is written anew by the next save',
   for (const file of files) await rm(path.join(profile, file), {recursive: true});
 
   const user = await play(t, {...DESKTOP, context: await open()});
+  await closeSetAsideNotice(user);
   await trySaving(user);
   await user.see('Truck'); // as it does once the replay is written
   await user.reload();

@@ -250,7 +250,8 @@ protected:
             for (const ShownButton& button : layer < layers.size() ? buttons[layer] : std::vector<ShownButton>{}) {
                 constexpr double TOUCH = 0.5; // a button drawn smaller holds its label to a fraction of a pixel
                 const Rect shared = button.box.intersection(item.box);
-                const bool isItsLabel = shared.width > item.box.width - TOUCH && shared.height > item.box.height - TOUCH;
+                const bool isItsLabel =
+                    shared.width > item.box.width - TOUCH && shared.height > item.box.height - TOUCH;
                 isALabel |= isItsLabel;
                 EXPECT_TRUE(isItsLabel || !overlaps(button.box, item.box))
                     << item.text << " under " << button.label << " at " << describe(button.box);
