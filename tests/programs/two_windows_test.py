@@ -50,11 +50,19 @@ class Window(ScriptTool):
         self.ask("frames 10")
         self.click("Start", frames=30)
 
+    def send(self, line):
+        """A window that has started afresh, whatever the learner did last, shows nothing until it has loaded again:
+        the learner waits for that, and then sees what it showed before, without the splash screen."""
+        answer = super().send(line)
+        if answer.get("afresh"):
+            assert "error" not in self.send("frames 10")
+            assert "Start" not in self.texts(), "a fresh start has shown the splash screen"
+        return answer
+
     def turn_to(self):
-        """A program that another has written behind its back starts afresh, back at what it showed and without the
-        splash screen. Tells whether it has."""
+        """A program that another has written behind its back starts afresh, back at what it showed. Tells whether it
+        has."""
         answers = [self.ask("focus"), self.ask("frames 10")]
-        assert "Start" not in self.texts(), "a fresh start has shown the splash screen"
         return self.close_notices() or any(answer.get("afresh") for answer in answers)
 
     def close_notices(self):
@@ -272,7 +280,11 @@ class TwoWindowsTest(unittest.TestCase):
                     if action == "delete":
                         window.click("DeleteIcon", index=icon)
                         window.click("Yes", frames=40)  # the web edition writes a delete with the next write
-                        if shown == slots.get(slot):
+                        # It is refused if the other window has filled the slot meanwhile, and not if it has
+                        # emptied it: the mobile edition tells of that at once, over the game.
+                        if IS_MOBILE:
+                            self.assertEqual(window.error(), None if slots.get(slot) in (shown, None) else REFUSAL)
+                        if slots.get(slot) in (shown, None):
                             slots[slot] = None
                     else:
                         window.click("EditIcon", index=icon)
