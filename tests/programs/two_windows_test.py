@@ -43,6 +43,7 @@ class Window(ScriptTool):
 
     def __init__(self, home):
         super().__init__(PROGRAM, "--home", home)
+        self.refusal_due = False  # of a delete that the web edition has still to write
         self.start()
 
     def start(self):
@@ -66,11 +67,16 @@ class Window(ScriptTool):
         return self.close_notices() or any(answer.get("afresh") for answer in answers)
 
     def close_notices(self):
-        """Closes what the window tells of itself: that the store has been set aside, or a change is not saved yet.
-        Tells whether it has then started afresh, as it does that was turned to while one showed."""
+        """Closes what the window tells of itself: that the store has been set aside, or a change is not saved yet;
+        and the refusal of a delete that it has written since. Tells whether it has then started afresh, as it does
+        that was turned to while one showed."""
         afresh = False
         while True:
             shown = self.texts()
+            if self.refusal_due and REFUSAL in shown:
+                self.refusal_due = False
+                self.click("Close")
+                continue
             title = next((title for title in (SET_ASIDE, UNWRITTEN) if title in shown), None)
             if title is None:
                 return afresh
@@ -281,10 +287,14 @@ class TwoWindowsTest(unittest.TestCase):
                         window.click("DeleteIcon", index=icon)
                         window.click("Yes", frames=40)  # the web edition writes a delete with the next write
                         # It is refused if the other window has filled the slot meanwhile, and not if it has
-                        # emptied it: the mobile edition tells of that at once, over the game.
+                        # emptied it. The mobile edition tells of that at once, over the game; the web edition once
+                        # it has written.
+                        refused = slots.get(slot) not in (shown, None)
                         if IS_MOBILE:
-                            self.assertEqual(window.error(), None if slots.get(slot) in (shown, None) else REFUSAL)
-                        if slots.get(slot) in (shown, None):
+                            self.assertEqual(window.error(), REFUSAL if refused else None)
+                        else:
+                            window.refusal_due = refused
+                        if not refused:
                             slots[slot] = None
                     else:
                         window.click("EditIcon", index=icon)
