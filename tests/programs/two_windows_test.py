@@ -43,6 +43,7 @@ class Window(ScriptTool):
 
     def __init__(self, home):
         super().__init__(PROGRAM, "--home", home)
+        self.refusal_due = False  # of a delete that the web edition has still to write
         self.start()
 
     def start(self):
@@ -50,19 +51,32 @@ class Window(ScriptTool):
         self.ask("frames 10")
         self.click("Start", frames=30)
 
+    def send(self, line):
+        """A window that has started afresh, whatever the learner did last, shows nothing until it has loaded again:
+        the learner waits for that, and then sees what it showed before, without the splash screen."""
+        answer = super().send(line)
+        if answer.get("afresh"):
+            assert "error" not in self.send("frames 10")
+            assert "Start" not in self.texts(), "a fresh start has shown the splash screen"
+        return answer
+
     def turn_to(self):
-        """A program that another has written behind its back starts afresh, back at what it showed and without the
-        splash screen. Tells whether it has."""
+        """A program that another has written behind its back starts afresh, back at what it showed. Tells whether it
+        has."""
         answers = [self.ask("focus"), self.ask("frames 10")]
-        assert "Start" not in self.texts(), "a fresh start has shown the splash screen"
         return self.close_notices() or any(answer.get("afresh") for answer in answers)
 
     def close_notices(self):
-        """Closes what the window tells of itself: that the store has been set aside, or a change is not saved yet.
-        Tells whether it has then started afresh, as it does that was turned to while one showed."""
+        """Closes what the window tells of itself: that the store has been set aside, or a change is not saved yet;
+        and the refusal of a delete that it has written since. Tells whether it has then started afresh, as it does
+        that was turned to while one showed."""
         afresh = False
         while True:
             shown = self.texts()
+            if self.refusal_due and REFUSAL in shown:
+                self.refusal_due = False
+                self.click("Close")
+                continue
             title = next((title for title in (SET_ASIDE, UNWRITTEN) if title in shown), None)
             if title is None:
                 return afresh
@@ -272,7 +286,15 @@ class TwoWindowsTest(unittest.TestCase):
                     if action == "delete":
                         window.click("DeleteIcon", index=icon)
                         window.click("Yes", frames=40)  # the web edition writes a delete with the next write
-                        if shown == slots.get(slot):
+                        # It is refused if the other window has filled the slot meanwhile, and not if it has
+                        # emptied it. The mobile edition tells of that at once, over the game; the web edition once
+                        # it has written.
+                        refused = slots.get(slot) not in (shown, None)
+                        if IS_MOBILE:
+                            self.assertEqual(window.error(), REFUSAL if refused else None)
+                        else:
+                            window.refusal_due = refused
+                        if not refused:
                             slots[slot] = None
                     else:
                         window.click("EditIcon", index=icon)
