@@ -148,6 +148,16 @@ def shown_name(row):
     return None if name.endswith("...") else name
 
 
+def wait_until_stopped(pid):
+    """A signal to stop reaches a process that runs on another processor only at its next turn to the kernel."""
+    deadline = time.monotonic() + 5
+    while time.monotonic() < deadline:
+        with open("/proc/%d/stat" % pid) as stat:
+            if stat.read().rpartition(")")[2].split()[0] == "T":
+                return
+    raise AssertionError("the window does not stop")
+
+
 def is_locked(home):
     """Whether a program holds the store's lock."""
     try:
@@ -377,6 +387,7 @@ class TwoWindowsTest(unittest.TestCase):
         while not is_locked(home) and time.monotonic() < deadline:
             pass
         os.kill(window.tool.pid, signal.SIGSTOP)
+        wait_until_stopped(window.tool.pid)  # until then it may still finish the write and let the lock go
         if is_locked(home):
             other_slot, other_shown = other.open_save_dialog(chance)
             started = time.monotonic()
