@@ -92,18 +92,12 @@ std::vector<const DisplayObject*> layersOf(const Stage& stage) {
     return layers;
 }
 
-/// Whether a line of the layout draws a glyph, rather than only blanks.
-bool showsSomething(const TextLayout& layout, const TextLayout::Line& line) {
-    const auto begin = layout.glyphs().begin();
-    return std::any_of(begin + line.begin, begin + line.end, [](const auto& glyph) { return glyph.hasInk; });
-}
-
 /// Around the lines that show something, on the stage: a text that ends in empty lines takes no room there.
 Rect inkOf(const TextField& field) {
     const TextLayout& layout = field.layout();
     Extent ink;
     for (const TextLayout::Line& line : layout.lines()) {
-        if (showsSomething(layout, line)) ink.include(line.box, field.transformTo(nullptr));
+        if (layout.isInked(line)) ink.include(line.box, field.transformTo(nullptr));
     }
     return ink.rect();
 }
@@ -175,7 +169,7 @@ Rect lastInkedLine(const kit::TextRenderer& text) {
     const TextField& field = text.field();
     const TextLayout& layout = field.layout();
     for (auto line = layout.lines().rbegin(); line != layout.lines().rend(); ++line) {
-        if (showsSomething(layout, *line)) return field.transformTo(nullptr).apply(line->box);
+        if (layout.isInked(*line)) return field.transformTo(nullptr).apply(line->box);
     }
     return {};
 }

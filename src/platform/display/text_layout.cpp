@@ -139,6 +139,11 @@ TextLayout::TextLayout(std::string_view text, const TextOptions& options) {
     textBounds_ = extent.rect();
 }
 
+bool TextLayout::isInked(const Line& line) const {
+    return std::any_of(glyphs_.begin() + line.begin, glyphs_.begin() + line.end,
+                       [](const Glyph& glyph) { return glyph.hasInk; });
+}
+
 double TextLayout::caretX(int index) const {
     index = std::clamp(index, 0, length());
     if (index < length()) return glyphs_[index].x;

@@ -65,6 +65,8 @@ public:
     /// At least one.
     const std::vector<Line>& lines() const { return lines_; }
     const std::vector<Glyph>& glyphs() const { return glyphs_; }
+    /// Whether the line draws a glyph, rather than only blanks, as an empty line at the end of a text does.
+    bool isInked(const Line& line) const;
 
     /// Where a caret stands before that code point; an index beyond either end counts as that end.
     double caretX(int index) const;

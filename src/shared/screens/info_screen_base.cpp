@@ -20,12 +20,8 @@ constexpr double LEAST_TITLE_SCALE = 0.6;
 /// need no room.
 double inkBottom(const TextLayout& layout) {
     const auto& lines = layout.lines();
-    const auto& glyphs = layout.glyphs();
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        const auto begin = glyphs.begin() + line->begin, end = glyphs.begin() + line->end;
-        if (std::any_of(begin, end, [](const TextLayout::Glyph& glyph) { return glyph.hasInk; })) {
-            return line->box.bottom();
-        }
+        if (layout.isInked(*line)) return line->box.bottom();
     }
     return 0;
 }
