@@ -63,9 +63,6 @@ public:
     /// change of its own that it has refused. Reads the store again to find out.
     bool isBehind();
 
-    /// Whether a write has failed since the store was last written, and what is changed waits for it to try again.
-    bool isWaitingToRetry() const { return hasFailed_ && isChanged(); }
-
     /// Called soon after a write fails and none has been told of since one has worked, so that the user can
     /// be told once that a change is not saved yet. It returns whether it has told; if not, the next failure is told.
     /// The failure of a flush that was given `onLateFailure` is told to its caller, and so is not told here, nor is
